@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace platform {
+
+/// The whole file. Throws when it cannot be read.
+QByteArray readFile(const QString& path);
+
+/// Writes a file completely or not at all: when `write` throws or the disk fails, an earlier file
+/// of that name stays as it was and nothing else is left behind. Throws on any failure.
+void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);
+void replaceFile(const QString& path, const QByteArray& content);
+
+/// Creates the folder that is to hold this file, with the folders above it.
+void createFolderOf(const QString& path);
+
+/// Whether the file exists and cannot be opened for writing, for lack of permission or because
+/// another process has locked it. The file is not changed.
+bool isWriteProtected(const QString& path);
+
+} // namespace platform
