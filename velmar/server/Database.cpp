@@ -1,0 +1,315 @@
+#include "velmar/server/Database.h"
+
+#include "platform/data/Exception.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QUuid>
+
+using namespace platform;
+
+namespace velmar {
+namespace {
+
+constexpr size_t mostStatementsKept = 100;
+
+QVariant toDriver(const Value& value)
+{
+    switch (value.type()) {
+    case ValueType::Null:
+        return {};
+    case ValueType::Float:
+        return value.toFloat();
+    case ValueType::DateTime:
+        // Qt would write a QDateTime with a "T" for SQLite, which sorts after every stored moment
+        // of that day, and in UTC for PostgreSQL.
+        return toIsoText(value.toDateTime());
+    case ValueType::Text:
+        // Qt would bind a null QString as NULL.
+        return value.toText().isNull() ? QString("") : value.toText();
+    case ValueType::Blob:
+        return value.toBlob();
+    default:
+        return value.toInt();
+    }
+}
+
+Value fromDriver(const QVariant& value, ValueType columnType)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return columnType == ValueType::DateTime ? Value(parseIsoText(value.toString()))
+                                                 : Value(value.toString());
+    case QMetaType::QDate:
+        return DateTime(value.toDate());
+    case QMetaType::QDateTime:
+        return DateTime(value.toDateTime().date(), value.toDateTime().time());
+    case QMetaType::QByteArray:
+        return Value(value.toByteArray());
+    default:
+        return value.toDouble();
+    }
+}
+
+ValueType typeOf(QMetaType driverType)
+{
+    switch (driverType.id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+        return ValueType::Integer;
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return ValueType::Float;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return ValueType::DateTime;
+    case QMetaType::QByteArray:
+        return ValueType::Blob;
+    default:
+        return ValueType::Text;
+    }
+}
+
+/// The field for a SQLite column of a declared type. Qt takes most such types for text.
+Field declaredField(const QString& name, const QString& type)
+{
+    if (type.contains("INT"))
+        return type.startsWith("BIG") ? floatField(name) : integerField(name);
+    if (type.contains("CHAR") || type == "TEXT")
+        return textField(name, type.section('(', 1).section(')', 0, 0).toInt());
+    if (type.startsWith("TIMESTAMP") || type.startsWith("DATE"))
+        return dateTimeField(name);
+    return type == "BYTEA" || type == "BLOB" ? blobField(name) : floatField(name);
+}
+
+/// The text with a "?" for each placeholder. Integers are cast, because PostgreSQL would give the
+/// parameter its column's type and fail on a number too large for that, where SQLite finds no row.
+QString positionalText(QString sql, const std::vector<Placeholder>& placeholders,
+                       const std::vector<bool>& integers)
+{
+    for (size_t index = placeholders.size(); index-- > 0;) {
+        sql.replace(placeholders[index].start, placeholders[index].length,
+                    integers[index] ? "CAST(? AS INTEGER)" : "?");
+    }
+    return sql;
+}
+
+class Collector : public RowSink {
+public:
+    void begin(const std::vector<Field>&) override {}
+    void addRow(std::span<const Value> row) override { rows.emplace_back(row.begin(), row.end()); }
+
+    std::vector<Value::Array> rows;
+};
+
+} // namespace
+
+Database::Database(DatabaseLocation location, Access access)
+    : m_location(std::move(location)), m_access(access)
+{
+    connect();
+}
+
+Database::~Database()
+{
+    disconnect();
+}
+
+void Database::connect()
+{
+    if (m_connection.isValid())
+        return;
+    const bool postgres = m_location.isPostgres();
+    const QUrl& url = m_location.url();
+    if (!postgres && m_access != Access::Create && !QFileInfo(url.toLocalFile()).isFile())
+        throw EDatabaseError(QString("No existe la base de datos %1.").arg(m_location.text()));
+
+    m_connection =
+        QSqlDatabase::addDatabase(postgres ? "QPSQL" : "QSQLITE", QUuid::createUuid().toString());
+    QString firstStatement;
+    if (postgres) {
+        m_connection.setHostName(url.host());
+        m_connection.setPort(url.port());
+        m_connection.setUserName(url.userName());
+        m_connection.setDatabaseName(m_location.name());
+        m_connection.setConnectOptions("connect_timeout=10");
+        firstStatement = m_access == Access::Read ? "SET default_transaction_read_only = on"
+                                                  : "SET client_min_messages = warning";
+    } else {
+        m_connection.setDatabaseName(url.toLocalFile());
+        m_connection.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=30000") +
+                                       (m_access == Access::Read ? ";QSQLITE_OPEN_READONLY" : ""));
+        // SQLite opens anything, and notices a damaged file only when it first reads.
+        firstStatement = "SELECT count(*) FROM sqlite_master";
+    }
+
+    const QSqlError error = m_connection.open()
+                                ? QSqlQuery(firstStatement, m_connection).lastError()
+                                : m_connection.lastError();
+    if (error.isValid()) {
+        disconnect();
+        throw EDatabaseError(
+            QString(postgres
+                        ? "No hay conexión con la base de datos %1.\n\nDetalle: %2"
+                        : "La base de datos %1 está dañada o no se puede abrir.\n\nDetalle: %2")
+                .arg(m_location.text(), error.databaseText().section('\n', 0, 0)));
+    }
+}
+
+void Database::disconnect()
+{
+    // Closing first spares PostgreSQL a request for each statement.
+    m_connection.close();
+    m_statements.clear();
+    if (const QString name = std::exchange(m_connection, {}).connectionName(); !name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
+}
+
+void Database::fail(const QSqlError& error)
+{
+    const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    disconnect();
+    throw EDatabaseError(QString("Falló una consulta a la base de datos %1.\n\nDetalle: %2")
+                             .arg(m_location.text(), detail.section('\n', 0, 0)));
+}
+
+QStringList Database::tables()
+{
+    connect();
+    return m_connection.tables();
+}
+
+void Database::query(const QString& sql, const Parameters& parameters, RowSink& sink)
+{
+    if (m_namedTexts.size() >= mostStatementsKept)
+        m_namedTexts.clear();
+    const auto [entry, isNew] = m_namedTexts.try_emplace(sql);
+    NamedText& known = entry->second;
+    if (isNew)
+        known.placeholders = findPlaceholders(sql);
+
+    Value::Array values;
+    std::vector<bool> integers;
+    values.reserve(known.placeholders.size());
+    for (const Placeholder& placeholder : known.placeholders) {
+        values.push_back(parameters.byName(placeholder.name).value);
+        integers.push_back(values.back().type() == ValueType::Integer);
+    }
+    if (known.positional.isEmpty() || integers != known.integers) {
+        known.positional = positionalText(sql, known.placeholders, integers);
+        known.integers = integers;
+    }
+    fetch(run(known.positional, values), sink);
+}
+
+std::vector<Value::Array> Database::rows(const QString& sql, const Value::Array& values)
+{
+    Collector collector;
+    fetch(run(sql, values), collector);
+    return std::move(collector.rows);
+}
+
+void Database::execute(const QString& sql, const Value::Array& values)
+{
+    run(sql, values).query.finish();
+}
+
+void Database::transaction(const std::function<void()>& work)
+{
+    connect();
+    if (!m_connection.transaction())
+        fail(m_connection.lastError());
+    try {
+        work();
+    } catch (...) {
+        disconnect(); // Both engines roll back what a closed connection left open.
+        throw;
+    }
+    if (!m_connection.commit())
+        fail(m_connection.lastError());
+}
+
+Database::Statement& Database::prepared(const QString& sql)
+{
+    if (const auto kept = m_statements.find(sql); kept != m_statements.end())
+        return kept->second;
+
+    connect();
+    if (m_statements.size() >= mostStatementsKept)
+        m_statements.clear();
+    QSqlQuery& query =
+        m_statements.emplace(sql, Statement{QSqlQuery(m_connection)}).first->second.query;
+    query.setForwardOnly(true);
+    if (!query.prepare(m_location.isPostgres()
+                           ? QString(sql).replace(" COLLATE BINARY", " COLLATE \"C\"")
+                           : sql))
+        fail(query.lastError());
+    return m_statements.at(sql);
+}
+
+Database::Statement& Database::run(const QString& sql, const Value::Array& values)
+{
+    Statement& statement = prepared(sql);
+    for (size_t position = 0; position < values.size(); ++position)
+        statement.query.bindValue(int(position), toDriver(values[position]));
+    if (!statement.query.exec())
+        fail(statement.query.lastError());
+    return statement;
+}
+
+void Database::fetch(Statement& statement, RowSink& sink)
+{
+    QSqlQuery& query = statement.query;
+    QSqlError error;
+    {
+        // An unfinished query would keep SQLite's file locked.
+        const auto finish = qScopeGuard([&] { query.finish(); });
+        if (statement.columns.empty())
+            statement.columns = describe(query);
+        sink.begin(statement.columns);
+
+        Value::Array row(statement.columns.size());
+        while (query.next()) {
+            for (size_t column = 0; column < row.size(); ++column)
+                row[column] = fromDriver(query.value(int(column)), statement.columns[column].type);
+            sink.addRow(row);
+        }
+        // next() is false at the end and on a failure alike, and half an answer is no answer.
+        error = query.lastError();
+    }
+    if (error.isValid())
+        fail(error);
+}
+
+std::vector<Field> Database::describe(const QSqlQuery& query)
+{
+    std::vector<Field> columns;
+    const QSqlRecord record = query.record();
+    for (int index = 0; index < record.count(); ++index) {
+        const QSqlField column = record.field(index);
+        const QString declared =
+            m_location.isPostgres() ? QString() : declaredType(column.tableName(), column.name());
+        const ValueType type = typeOf(column.metaType());
+        const int width = type == ValueType::Text ? std::max(column.length(), 0) : 0;
+        columns.push_back(declared.isEmpty() ? Field{column.name(), type, width}
+                                             : declaredField(column.name(), declared));
+    }
+    return columns;
+}
+
+QString Database::declaredType(const QString& table, const QString& column)
+{
+    QSqlQuery query(m_connection);
+    query.prepare("SELECT upper(type) FROM pragma_table_info(?) WHERE lower(name) = lower(?)");
+    query.addBindValue(table);
+    query.addBindValue(column);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+} // namespace velmar

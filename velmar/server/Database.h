@@ -1,0 +1,75 @@
+#pragma once
+
+#include "velmar/server/AppServer.h"
+#include "velmar/server/DatabaseLocation.h"
+
+#include <QSqlQuery>
+
+#include <unordered_map>
+
+class QSqlError;
+
+namespace velmar {
+
+/// A connection to SQLite or PostgreSQL. What differs between the two ends in this class.
+///
+/// Statements stay prepared. A failure throws EDatabaseError and drops the connection; the next
+/// call connects again.
+class Database {
+public:
+    enum class Access {
+        Read,   ///< The database itself refuses writes.
+        Write,  ///< The database must exist.
+        Create, ///< A missing SQLite file is created.
+    };
+
+    Database(DatabaseLocation location, Access access);
+    ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    const DatabaseLocation& location() const { return m_location; }
+    QStringList tables();
+
+    /// Runs a text with named parameters. "COLLATE BINARY" in it orders by character code on either
+    /// engine. When this returns, the sink has had every row.
+    void query(const QString& sql, const platform::Parameters& parameters, RowSink& sink);
+
+    // These take a value for each "?" of the text.
+    std::vector<platform::Value::Array> rows(const QString& sql,
+                                             const platform::Value::Array& values = {});
+    void execute(const QString& sql, const platform::Value::Array& values = {});
+
+    /// Keeps all that `work` writes, or nothing if it throws.
+    void transaction(const std::function<void()>& work);
+
+private:
+    struct Statement {
+        QSqlQuery query;
+        std::vector<platform::Field> columns{};
+    };
+
+    /// What has been worked out about a text with named parameters.
+    struct NamedText {
+        std::vector<platform::Placeholder> placeholders;
+        /// The text for the driver, made for integer values at these placeholders.
+        QString positional;
+        std::vector<bool> integers;
+    };
+
+    void connect();
+    void disconnect();
+    Statement& prepared(const QString& sql);
+    Statement& run(const QString& sql, const platform::Value::Array& values);
+    void fetch(Statement& statement, RowSink& sink);
+    std::vector<platform::Field> describe(const QSqlQuery& query);
+    QString declaredType(const QString& table, const QString& column);
+    [[noreturn]] void fail(const QSqlError& error);
+
+    DatabaseLocation m_location;
+    Access m_access;
+    QSqlDatabase m_connection;
+    std::unordered_map<QString, Statement> m_statements;
+    std::unordered_map<QString, NamedText> m_namedTexts;
+};
+
+} // namespace velmar
