@@ -132,9 +132,9 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 int DataGrid::suitableWidth(const Field& field) const
 {
-    constexpr int margins = 12;
-    constexpr int longestText = 36;
-    int characters = 8;
+    constexpr int margins = 10;
+    constexpr int longestText = 28;
+    int characters = 5;
     if (field.type == ValueType::Text)
         characters = field.width > 0 ? std::min(field.width, longestText) : longestText;
     else if (field.type == ValueType::Float)

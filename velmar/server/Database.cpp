@@ -217,7 +217,14 @@ std::vector<Value::Array> Database::rows(const QString& sql, const Value::Array&
 
 void Database::execute(const QString& sql, const Value::Array& values)
 {
-    run(sql, values).query.finish();
+    if (!values.empty()) {
+        run(sql, values).query.finish();
+        return;
+    }
+    // PostgreSQL cannot prepare CREATE and the like.
+    connect();
+    if (const QSqlError error = QSqlQuery(sql, m_connection).lastError(); error.isValid())
+        fail(error);
 }
 
 void Database::transaction(const std::function<void()>& work)
