@@ -93,7 +93,7 @@ public:
     platform::DataSource* DtsGnEmpre;
     velmar::SClientDataSet* CdsGnEmpre;
     velmar::SClientDataSet* QryGnUempr;
-    /// Receives the application object's modal events.
+    /// Owns this form's handlers of the application object's events.
     QObject* ApplicationEvents;
 
     QMenuBar* MnPrincipal;

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QPlainTextEdit;
+class QTabWidget;
 
 namespace report {
 
@@ -101,7 +102,7 @@ private:
     QLayout* createAccountingCode();
     QWidget* createUnitFilter();
     QWidget* createPayrollTypes();
-    QWidget* createPages();
+    QTabWidget* createPages();
     QLayout* createStateRow();
     void describeInheritedControls();
 

@@ -35,9 +35,7 @@ TfrmFormaReporte::TfrmFormaReporte(const QString& name) : TFrmCliAncestro(name)
 
 TfrmFormaReporte::~TfrmFormaReporte()
 {
-    // Qt still sends events while it frees the controls, when this part of the form is gone.
-    delete ApplicationEvents;
-    qDeleteAll(findChildren<MouseEvents*>());
+    delete ApplicationEvents; // And with it the application's handlers that point here.
     FormDestroy(this);
 }
 

@@ -31,15 +31,15 @@ void paintBoxes(QPainter& painter, const Page& page)
 void paintText(QPainter& painter, const TextLine& line, QStringView text)
 {
     const double scale = line.font.points * millimetresPerPoint / Typeface::rawFontSize;
-    QList<quint32> glyphs;
     QList<QPointF> positions;
-    Typeface::layOut(line.font, text, line.x, [&](quint32 glyph, double x) {
-        glyphs += glyph;
-        positions += QPointF(x, line.y) / scale;
-    });
+    Typeface::layOut(line.font, text, line.x,
+                     [&](quint32, double x) { positions += QPointF(x, line.y) / scale; });
+    const QRawFont& font = Typeface::of(line.font).painterFont();
+    QList<quint32> glyphs = font.glyphIndexesForString(text.toString());
+    glyphs.resize(positions.size());
 
     QGlyphRun run;
-    run.setRawFont(Typeface::of(line.font).rawFont());
+    run.setRawFont(font);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     const QTransform millimetres = painter.transform();

@@ -121,9 +121,9 @@ void saveReport(const PreparedReport& report, const QString& path)
     QDataStream stream(&body, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
     Writer{stream}(report.paper, report.pages, report.images, report.outline);
-    platform::replaceFile(path, [&](QIODevice& file) {
-        file.write(signature + checksumOf(body));
-        file.write(body);
+    platform::replaceFile(path, [&](const platform::AppendBytes& append) {
+        append(signature + checksumOf(body));
+        append(body);
     });
 }
 

@@ -12,11 +12,13 @@
 namespace bands {
 namespace {
 
+constexpr auto family = "Liberation Sans";
+
 /// The file of exactly this font. A substitute would have other measures, so none is taken.
-QString installedFile(const char* style)
+QString installedFile(bool bold)
 {
     using Pattern = std::unique_ptr<FcPattern, void (*)(FcPattern*)>;
-    const QByteArray fullName = QByteArray("Liberation Sans:style=") + style;
+    const QByteArray fullName = QByteArray(family) + (bold ? ":bold" : ":regular");
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(fullName.constData())),
                          FcPatternDestroy);
     FcDefaultSubstitute(wanted.get());
@@ -29,7 +31,7 @@ QString installedFile(const char* style)
             FcPatternGetString(found.get(), name, 0, &text);
         return QFile::decodeName(reinterpret_cast<const char*>(text));
     };
-    if (property(FC_FAMILY) != "Liberation Sans")
+    if (property(FC_FAMILY) != family)
         throw platform::Exception("No está instalada la fuente Liberation Sans del reporte.");
     return property(FC_FILE);
 }
@@ -51,9 +53,15 @@ qsizetype firstLineLength(Font font, QStringView paragraph, double width)
 
 } // namespace
 
-Typeface::Typeface(const char* style)
-    : m_file(installedFile(style)), m_font(m_file, rawFontSize, QFont::PreferNoHinting)
+Typeface::Typeface(bool bold)
+    : m_file(installedFile(bold)), m_font(m_file, rawFontSize, QFont::PreferNoHinting)
 {
+    QFont named(family);
+    named.setBold(bold);
+    named.setPixelSize(int(rawFontSize));
+    named.setHintingPreference(QFont::PreferNoHinting);
+    m_painterFont = QRawFont::fromFont(named);
+
     if (!m_font.isValid())
         throw platform::Exception(QString("No se pudo leer la fuente %1.").arg(m_file));
     for (size_t code = 0; code < m_latin.size(); ++code)
@@ -65,7 +73,7 @@ Typeface& Typeface::of(Font font)
     static std::array<std::unique_ptr<Typeface>, 2> faces;
     std::unique_ptr<Typeface>& face = faces[font.bold ? 1 : 0];
     if (!face) {
-        face.reset(new Typeface(font.bold ? "Bold" : "Regular"));
+        face.reset(new Typeface(font.bold));
         // A QRawFont must not outlive Qt's font database.
         qAddPostRoutine([] { faces = {}; });
     }

@@ -11,7 +11,7 @@ namespace bands {
 
 /// Liberation Sans, regular or bold, which has the measures of Arial.
 ///
-/// Layout, preview, printer and PDF all take glyphs and widths from here, unhinted and without
+/// Layout, preview, printer and PDF all take their widths from here, unhinted and without
 /// kerning, which is why they agree to the letter.
 class Typeface {
 public:
@@ -46,12 +46,13 @@ public:
     }
 
     const QString& file() const { return m_file; }
-    /// The font for QPainter, `rawFontSize` pixels high.
-    const QRawFont& rawFont() const { return m_font; }
+    /// The same face from Qt's font database, `rawFontSize` pixels high. A printer gets that one as
+    /// a font, and one read from a file as outlines. It may number its glyphs differently.
+    const QRawFont& painterFont() const { return m_painterFont; }
     static constexpr double rawFontSize = 64;
 
 private:
-    explicit Typeface(const char* style);
+    explicit Typeface(bool bold);
 
     const Glyph& glyph(QChar character)
     {
@@ -63,6 +64,7 @@ private:
 
     QString m_file;
     QRawFont m_font;
+    QRawFont m_painterFont;
     std::array<Glyph, 256> m_latin;
     std::unordered_map<char16_t, Glyph> m_rare;
 };

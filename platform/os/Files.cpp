@@ -28,7 +28,7 @@ QByteArray readFile(const QString& path)
     return content;
 }
 
-void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)
+void replaceFile(const QString& path, const std::function<void(const AppendBytes&)>& write)
 {
     QSaveFile file(path);
     // A device or a pipe must not be renamed over.
@@ -36,15 +36,23 @@ void replaceFile(const QString& path, const std::function<void(QIODevice&)>& wri
         throw Exception(QString("No se pudo escribir %1: no es un archivo.").arg(path));
     if (!file.open(QIODevice::WriteOnly))
         throwNotWritten(file);
-    write(file);
-    // QSaveFile::commit overlooks a failure of the last flush, so that one is made here.
-    if (file.error() != QFile::NoError || !file.flush() || !file.commit())
+    // On a full disk QSaveFile would commit half a file: it takes a short write for a good one, and
+    // overlooks a failure of its last flush.
+    write([&](QByteArrayView bytes) {
+        while (!bytes.isEmpty()) {
+            const qint64 written = file.write(bytes.data(), bytes.size());
+            if (written <= 0)
+                throwNotWritten(file);
+            bytes = bytes.sliced(written);
+        }
+    });
+    if (!file.flush() || !file.commit())
         throwNotWritten(file);
 }
 
 void replaceFile(const QString& path, const QByteArray& content)
 {
-    replaceFile(path, [&](QIODevice& file) { file.write(content); });
+    replaceFile(path, [&](const AppendBytes& append) { append(content); });
 }
 
 void createFolderOf(const QString& path)

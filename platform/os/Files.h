@@ -4,16 +4,17 @@
 
 #include <functional>
 
-class QIODevice;
-
 namespace platform {
 
 /// The whole file. Throws when it cannot be read.
 QByteArray readFile(const QString& path);
 
+/// Adds bytes to the file being written. Throws when it cannot.
+using AppendBytes = std::function<void(QByteArrayView)>;
+
 /// Writes a file completely or not at all: when `write` throws or the disk fails, an earlier file
 /// of that name stays as it was and nothing else is left behind. Throws on any failure.
-void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);
+void replaceFile(const QString& path, const std::function<void(const AppendBytes&)>& write);
 void replaceFile(const QString& path, const QByteArray& content);
 
 /// Creates the folder that is to hold this file, with the folders above it.

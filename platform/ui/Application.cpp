@@ -2,6 +2,7 @@
 
 #include "platform/data/DateTime.h"
 #include "platform/data/Exception.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 
@@ -33,6 +34,13 @@ Application& application()
     if (!instance)
         instance = new Application;
     return *instance;
+}
+
+void unbindControls(QWidget& window)
+{
+    for (QObject* control : window.findChildren<QObject*>())
+        control->disconnect(&window);
+    qDeleteAll(window.findChildren<MouseEvents*>());
 }
 
 Application::Application() : QObject(qApp), title("Velmar")

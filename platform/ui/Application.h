@@ -116,4 +116,8 @@ void bindEvent(Control* control, Signal signal, QObject* owner, Handler handler)
     QObject::connect(control, signal, owner, [=] { application().guard(control, handler); });
 }
 
+/// Ends the bindings of a window to its own controls. Qt makes controls send signals while it
+/// destroys a window, when the class that would handle them is already gone.
+void unbindControls(QWidget& window);
+
 } // namespace platform

@@ -55,6 +55,11 @@ Dialog::Dialog(QWidget* owner, const QString& name) : QDialog(owner)
     setFont(formFont());
 }
 
+Dialog::~Dialog()
+{
+    unbindControls(*this);
+}
+
 bool Dialog::showModal()
 {
     if (onShow)

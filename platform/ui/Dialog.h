@@ -18,6 +18,7 @@ class Dialog : public QDialog {
 
 public:
     Dialog(QWidget* owner, const QString& name);
+    ~Dialog() override;
 
     /// Runs each time before the window appears, which it does also when the handler fails.
     std::function<void()> onShow;

@@ -47,6 +47,11 @@ Form::Form(const QString& name) : QWidget(nullptr, Qt::FramelessWindowHint)
     qApp->installEventFilter(this);
 }
 
+Form::~Form()
+{
+    unbindControls(*this);
+}
+
 void Form::finishCreation()
 {
     raiseEvent(onCreate);

@@ -29,6 +29,7 @@ class Form : public QWidget {
 
 public:
     explicit Form(const QString& name);
+    ~Form() override;
 
     std::function<void()> onCreate;
     /// Runs before the first show and before every show after a hide. Being embedded, minimised or

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace platform;
@@ -18,13 +19,13 @@ TfrmRdepq::TfrmRdepq() : TfrmFormaReporte("frmRdepq")
 {
     setWindowTitle("GESTION ADMON. REC. HUMANOS - Nómina - Reporte Nomina por Dependencia PLM");
     vnfyd1 = named<TVInfoAyuda>("vnfyd1", this);
-    QWidget* pages = createPages();
+    QTabWidget* pages = createPages();
     parameterArea()->addWidget(pages);
     parameterArea()->addLayout(createStateRow());
     describeInheritedControls();
 
     // The grid comes last, because Tab does not leave it.
-    QWidgetList order{cmbEmpresa,     NotasVelmar,  EdtTitulo,     pages,
+    QWidgetList order{cmbEmpresa,     NotasVelmar,  EdtTitulo,     pages->tabBar(),
                       EdtFechaInicio, VsFchaInicio, EdtFechaFinal, VsFechaFinal};
     for (QWidget* button : RdGrpFuente->buttons() + RdgOrdena->buttons())
         order += button;
@@ -45,7 +46,7 @@ TfrmRdepq::~TfrmRdepq()
         DtmNmRdepq->detach();
 }
 
-QWidget* TfrmRdepq::createPages()
+QTabWidget* TfrmRdepq::createPages()
 {
     QLayout* period = createPeriodRow();
     QLayout* left = column({createAccountingCode(), createUnitFilter()}, 2);

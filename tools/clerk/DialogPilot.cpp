@@ -15,7 +15,7 @@ DialogPilot::DialogPilot()
 
 bool DialogPilot::during(const std::function<void()>& action, Visit visit)
 {
-    m_expected = std::move(visit);
+    expect(std::move(visit));
     const auto forget = qScopeGuard([this] { m_expected = nullptr; });
     action();
     return !m_expected;
@@ -25,7 +25,7 @@ bool DialogPilot::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() != QEvent::Show || event->spontaneous())
         return false;
-    if (auto* dialog = qobject_cast<QDialog*>(receiver))
+    if (auto* dialog = qobject_cast<QDialog*>(receiver); dialog && dialog->isModal())
         QTimer::singleShot(0, dialog, [this, dialog] { attend(*dialog); });
     return false;
 }

@@ -24,6 +24,8 @@ public:
     /// Runs when a progress window appears, which is otherwise left alone.
     Visit onProgress;
 
+    /// Runs `visit` on the next dialog that opens, message boxes apart.
+    void expect(Visit visit) { m_expected = std::move(visit); }
     /// Runs `action`, and `visit` on the first dialog that it opens, message boxes apart. False
     /// when it opened none.
     bool during(const std::function<void()>& action, Visit visit);

@@ -164,9 +164,8 @@ void Database::connect()
 
 void Database::disconnect()
 {
-    // Closing first spares PostgreSQL a request for each statement.
-    m_connection.close();
     m_statements.clear();
+    m_connection.close();
     if (const QString name = std::exchange(m_connection, {}).connectionName(); !name.isEmpty())
         QSqlDatabase::removeDatabase(name);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -76,7 +77,8 @@ void PreviewWindow::exportPdf()
     QDeadlineTimer nextUpdate;
     m_pdf.write(m_report, dialog.fileName, [&](int pagesDone) {
         if (nextUpdate.hasExpired()) {
-            progress.setValue(pagesDone); // Also handles the click on "Cancelar".
+            progress.setValue(pagesDone);
+            QCoreApplication::processEvents(); // For the click on "Cancelar".
             nextUpdate.setRemainingTime(100);
         }
         return !progress.wasCanceled();
