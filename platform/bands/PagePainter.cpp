@@ -48,25 +48,6 @@ void paintText(QPainter& painter, const TextLine& line, QStringView text)
     painter.setTransform(millimetres);
 }
 
-std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage)
-{
-    std::vector<int> pages;
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    for (int copy = 0; copy < copies; ++copy) {
-        for (int page = 0; page < pageCount; ++page) {
-            if (printer.printRange() == QPrinter::CurrentPage
-                    ? page == currentPage
-                    : printer.pageRanges().isEmpty() || printer.pageRanges().contains(page + 1))
-                pages.push_back(page);
-        }
-    }
-    if (!printer.collateCopies())
-        std::sort(pages.begin(), pages.end());
-    if (printer.pageOrder() == QPrinter::LastPageFirst)
-        std::reverse(pages.begin(), pages.end());
-    return pages;
-}
-
 } // namespace
 
 void paintPage(QPainter& painter, const PreparedReport& report, int page)
@@ -91,12 +72,29 @@ void setUpPrinter(QPrinter& printer, const PreparedReport& report)
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-void printPages(QPrinter& printer, const PreparedReport& report, int currentPage)
+std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage)
 {
-    const std::vector<int> pages = chosenPages(printer, report.pageCount(), currentPage);
+    std::vector<int> pages;
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int page = 0; page < pageCount; ++page) {
+            if (printer.printRange() == QPrinter::CurrentPage
+                    ? page == currentPage
+                    : printer.pageRanges().isEmpty() || printer.pageRanges().contains(page + 1))
+                pages.push_back(page);
+        }
+    }
     if (pages.empty())
         throw platform::Exception("El reporte no tiene las páginas que se pidió imprimir.");
+    if (!printer.collateCopies())
+        std::sort(pages.begin(), pages.end());
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::reverse(pages.begin(), pages.end());
+    return pages;
+}
 
+void printPages(QPrinter& printer, const PreparedReport& report, const std::vector<int>& pages)
+{
     QPainter painter;
     bool printing = painter.begin(&printer);
     if (printing) {

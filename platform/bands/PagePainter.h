@@ -12,8 +12,10 @@ void paintPage(QPainter& painter, const PreparedReport& report, int page);
 
 /// Gives the printer the report's paper, without margins of its own.
 void setUpPrinter(QPrinter& printer, const PreparedReport& report);
-/// Prints the pages, order and copies that the printer is set to. `currentPage` counts from 0.
+/// The pages, from 0, in the range, order and copies that the printer is set to. Throws when that
+/// leaves none.
+std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage);
 /// Throws when printing fails.
-void printPages(QPrinter& printer, const PreparedReport& report, int currentPage);
+void printPages(QPrinter& printer, const PreparedReport& report, const std::vector<int>& pages);
 
 } // namespace bands

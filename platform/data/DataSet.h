@@ -23,8 +23,6 @@ class DataSet : public QObject {
     Q_OBJECT
 
 public:
-    enum class State { Closed, Browsing, Editing, Inserting };
-
     struct FieldValue {
         Name field;
         Value value;
@@ -56,7 +54,6 @@ public:
 
     void open();
     void close();
-    State state() const { return m_state; }
     bool isOpen() const { return m_state != State::Closed; }
     bool isChanging() const { return m_state == State::Editing || m_state == State::Inserting; }
 
@@ -112,6 +109,7 @@ protected:
     void requireClosed() const;
 
 private:
+    enum class State { Closed, Browsing, Editing, Inserting };
     using Row = RowStore::Row;
 
     void requireOpen() const;

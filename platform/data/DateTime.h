@@ -28,7 +28,11 @@ public:
 
     DateTime operator+(double days) const { return DateTime(m_days + days); }
     DateTime operator-(double days) const { return DateTime(m_days - days); }
-    friend auto operator<=>(const DateTime&, const DateTime&) = default;
+    bool operator==(const DateTime&) const = default;
+    std::partial_ordering operator<=>(const DateTime& other) const
+    {
+        return m_days <=> other.m_days;
+    }
 
 private:
     double m_days = 0;

@@ -82,7 +82,7 @@ QString NumberFormat::format(double value, int decimals) const
     const std::string digits = roundedDigits(std::abs(value), decimals);
     const size_t whole = digits.size() - decimals;
     QString text;
-    text.reserve(qsizetype(digits.size() + whole / 3 + 2));
+    text.reserve(std::ssize(digits) * 4 / 3 + 2);
     if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
         text += '-';
     for (size_t i = 0; i < digits.size(); ++i) {

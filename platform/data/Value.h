@@ -48,7 +48,7 @@ public:
     const Value& at(size_t position) const;
 
     /// Null stays null, and an empty text becomes null in any other type.
-    Value convertedTo(ValueType type) const;
+    Value convertedTo(ValueType target) const;
 
     /// Numbers compare by value whatever their types; all else must be of one type.
     bool operator==(const Value& other) const;

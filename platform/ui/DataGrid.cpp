@@ -132,7 +132,7 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 int DataGrid::suitableWidth(const Field& field) const
 {
-    constexpr int margins = 10;
+    constexpr int margins = 8;
     constexpr int longestText = 28;
     int characters = 5;
     if (field.type == ValueType::Text)

@@ -16,8 +16,6 @@ class DataGrid : public QTableView {
 public:
     explicit DataGrid(DataSource* source);
 
-    DataSource* dataSource() const { return m_source; }
-
     /// Adds a column, unless the field has one. Width 0 suits the field. A grid that is given no
     /// column shows every field.
     void addColumn(const Name& field, int width = 0);

@@ -20,6 +20,7 @@ bool ask(FileDialog& settings, QFileDialog::AcceptMode mode)
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(settings.defaultExtension);
+    dialog.setViewMode(QFileDialog::List);
     dialog.selectFile(settings.fileName);
     if (runModal(dialog) != QDialog::Accepted)
         return false;

@@ -67,6 +67,7 @@ void TDtmNmRdepq::describeLocalTables()
         textField("DtfNomConc", 150).calculated(),
         textField("DtfTipConc", 1).calculated(),
     });
+    QrydetPreno.Filter = "cod_empl > 0";
     QrydetPreno.onCalcFields = std::bind_front(&TDtmNmRdepq::QrydetPrenoCalcFields, this);
 
     QryTblLocal.defineFields(localLineFields());

@@ -189,7 +189,8 @@ TEST_F(Preview, ScreenPrinterAndPdfShowTheSamePage)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(path("printed.pdf"));
     setUpPrinter(printer, window.report());
-    printPages(printer, window.report(), 0);
+    printPages(printer, window.report(), {0, 6});
+    EXPECT_THAT(pdfPages(path("printed.pdf")), ElementsAre(Has("Hoja 1"), Has("Hoja 7")));
 
     QImage screen(2160, 2790, QImage::Format_RGB32);
     screen.fill(Qt::white);
@@ -217,7 +218,12 @@ TEST_F(Preview, PrintsTheChosenPagesOrSaysThatItCouldNot)
     printTo(path("printed.pdf"));
     EXPECT_THAT(pdfPages(path("printed.pdf")), ElementsAre(Has("Hoja 4"), Has("Hoja 5")));
     printTo(path("missing/printed.pdf"));
-    EXPECT_EQ(message(), "No se pudo imprimir el reporte.");
+    EXPECT_THAT(message(), Has("No se pudo escribir"));
+
+    QPrinter broken;
+    broken.setOutputFileName(path("missing/printed.pdf"));
+    EXPECT_EQ(failureOf([&] { printPages(broken, window.report(), {0}); }),
+              "No se pudo imprimir el reporte.");
 }
 
 TEST_F(Preview, AFailedOrCancelledExportLeavesTheEarlierFile)

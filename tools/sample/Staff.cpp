@@ -104,29 +104,14 @@ private:
         const int index = contract.employee;
         const double salary =
             contract.position.salary + 1'370 * (index % 50) - 250'000 * (m_company.code - 1);
-        const auto [level2, level3, level4, level5, level6] = levelsOf(contract.unit);
-        m_contracts.add({m_company.code,
-                         contract.identification,
-                         contract.number,
-                         1,
-                         10 + contract.unit % 90,
-                         1,
-                         1,
-                         salary,
-                         contract.position.code,
-                         100 + contract.unit,
-                         1,
-                         level2,
-                         level3,
-                         level4,
-                         level5,
-                         level6,
-                         0,
-                         1,
-                         "OR",
-                         index % 5 == 3 ? "N" : "A",
-                         index % 9 == 4 ? "SIND" : "PROP",
-                         contract.number == "1" ? "A" : "I"});
+        const auto levels = levelsOf(contract.unit);
+        // clang-format off
+        m_contracts.add({m_company.code, contract.identification, contract.number,
+                         1, 10 + contract.unit % 90, 1, 1, salary, contract.position.code,
+                         100 + contract.unit, 1, levels[0], levels[1], levels[2], levels[3],
+                         levels[4], 0, 1, "OR", index % 5 == 3 ? "N" : "A",
+                         index % 9 == 4 ? "SIND" : "PROP", contract.number == "1" ? "A" : "I"});
+        // clang-format on
         addAccounts(contract);
 
         int position = 0;
@@ -134,25 +119,14 @@ private:
             // The month's first and last day both get lines.
             const QDate day = position++ % 2 == 0 ? m_lastDay : m_firstDay;
             const auto row = [&](double amount) {
-                return Value::Array{"NOMINA",
-                                    DateTime(m_firstDay, QTime(8, 30)),
-                                    "A",
-                                    m_company.code,
-                                    contract.identification,
-                                    contract.number,
-                                    line.conceptCode,
-                                    line.quantity,
-                                    std::round(amount * 100) / 100,
-                                    DateTime(day),
-                                    line.payrollType,
-                                    line.document.isNull() ? "N" : "S",
-                                    "S",
-                                    line.document,
-                                    level2,
-                                    level3,
-                                    level4,
-                                    level5,
-                                    level6};
+                // clang-format off
+                return Value::Array{
+                    "NOMINA", DateTime(m_firstDay, QTime(8, 30)), "A", m_company.code,
+                    contract.identification, contract.number, line.conceptCode, line.quantity,
+                    std::round(amount * 100) / 100, DateTime(day), line.payrollType,
+                    line.document.isNull() ? "N" : "S", "S", line.document,
+                    levels[0], levels[1], levels[2], levels[3], levels[4]};
+                // clang-format on
             };
             m_prePayroll.add(row(line.amount));
             // What has been accumulated so far is the first half of the month.

@@ -33,7 +33,8 @@ public:
     QString ProviderName;
     Lines SQL{*this};
     platform::Parameters Params;
-    // Settings for data sets that write; a report leaves them as they are.
+    // Stored settings that a report never switches on.
+    QString Filter;
     int Company = 0;
     bool SAuditFields = false;
 

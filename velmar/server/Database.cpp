@@ -47,9 +47,10 @@ Value fromDriver(const QVariant& value, ValueType columnType)
         return columnType == ValueType::DateTime ? Value(parseIsoText(value.toString()))
                                                  : Value(value.toString());
     case QMetaType::QDate:
-        return DateTime(value.toDate());
     case QMetaType::QDateTime:
-        return DateTime(value.toDateTime().date(), value.toDateTime().time());
+        if (!value.toDate().isValid()) // PostgreSQL's "infinity".
+            throw EConvertError("La base de datos entregó una fecha que no es válida.");
+        return DateTime(value.toDate(), value.toTime());
     case QMetaType::QByteArray:
         return Value(value.toByteArray());
     default:

@@ -37,8 +37,25 @@ void PreviewWindow::print()
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QPrintDialog::PrintCurrentPage);
     dialog.setMinMax(1, m_report.pageCount());
-    if (runModal(dialog) == Accepted)
-        printPages(printer, m_report, m_view->currentPage());
+    // The second way to give a range has no Spanish label, and leaves the choosing to CUPS.
+    for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+        if (auto* control = dialog.findChild<QWidget*>(name))
+            control->hide();
+    }
+    if (runModal(dialog) != Accepted)
+        return;
+
+    const std::vector<int> pages =
+        chosenPages(printer, m_report.pageCount(), m_view->currentPage());
+    if (printer.outputFileName().isEmpty()) {
+        printPages(printer, m_report, pages);
+        return;
+    }
+    // Qt's own printing to a file overlooks a full disk, and has emptied the earlier file by then.
+    PreparedReport chosen{m_report.paper, {}, m_report.images, {}};
+    for (const int page : pages)
+        chosen.pages.push_back(m_report.pages[page]);
+    writePdf(chosen, printer.outputFileName());
 }
 
 void PreviewWindow::openReport()
@@ -64,18 +81,21 @@ void PreviewWindow::exportPdf()
                       .filter = "Documento PDF (*.pdf)",
                       .defaultExtension = "pdf",
                       .confirmsOverwrite = m_pdf.confirmsOverwrite};
-    if (!dialog.askToSave())
-        return;
+    if (dialog.askToSave())
+        writePdf(m_report, dialog.fileName);
+}
 
+void PreviewWindow::writePdf(const PreparedReport& pages, const QString& path)
+{
     const QScopedValueRollback exporting(m_exporting, true);
     // One step more than there are pages: the window stays until the file is closed.
-    QProgressDialog progress("Exportando a PDF…", "Cancelar", 0, m_report.pageCount() + 1, this);
-    progress.setWindowTitle(dialog.title);
+    QProgressDialog progress("Exportando a PDF…", "Cancelar", 0, pages.pageCount() + 1, this);
+    progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.show();
 
     QDeadlineTimer nextUpdate;
-    m_pdf.write(m_report, dialog.fileName, [&](int pagesDone) {
+    m_pdf.write(pages, path, [&](int pagesDone) {
         if (nextUpdate.hasExpired()) {
             progress.setValue(pagesDone);
             QCoreApplication::processEvents(); // For the click on "Cancelar".

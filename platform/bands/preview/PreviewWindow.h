@@ -51,6 +51,7 @@ private:
     void openReport();
     void saveReportAs();
     void exportPdf();
+    void writePdf(const PreparedReport& pages, const QString& path);
     void changePage();
 
     PageSetup m_page;
