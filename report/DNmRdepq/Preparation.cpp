@@ -37,6 +37,7 @@ void TDtmNmRdepq::PrepararDatos()
     CdsDetaPrenoDesp.clear();
 
     const int lineCount = QryNmPreno.recordCount();
+    const velmar::SDCOMConnection::Burst lookups(QryNmPreno.RemoteServer);
     std::optional<BlockKey> previous;
     for (QryNmPreno.first(); !QryNmPreno.eof(); QryNmPreno.next()) {
         const BlockKey block{QryNmPreno.value("DtfDespacho").toText(),

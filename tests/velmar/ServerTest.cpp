@@ -9,6 +9,8 @@
 
 #include <QScopeGuard>
 
+#include <future>
+
 using namespace platform;
 using namespace velmar;
 
@@ -175,6 +177,23 @@ TEST_P(Server, AFailureAmongTheRowsGivesNoRowsAndTheNextQueryWorks)
     EXPECT_FALSE(query.isOpen());
     select("SELECT * FROM gn_empre");
     EXPECT_EQ(query.recordCount(), 2);
+}
+
+TEST_P(Server, ABurstOfQueriesLetsWritersThroughAndSurvivesAFailure)
+{
+    enter();
+    {
+        const SDCOMConnection::Burst burst(&connection);
+        EXPECT_THROW(select("SELECT nada"), EDatabaseError);
+        select("SELECT * FROM nm_nccon");
+        auto writer = std::async(std::launch::async, [this] { execute("DELETE FROM nm_nccon"); });
+        while (writer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            select("SELECT * FROM nm_nccon");
+        writer.get();
+        select("SELECT * FROM nm_nccon");
+        EXPECT_TRUE(query.isEmpty());
+    }
+    execute("DELETE FROM nm_eparc");
 }
 
 TEST_F(Client, TheLocalObjectNeedsItsTokenAndAServer)

@@ -31,6 +31,8 @@ public:
         m_session->query(provider, sql, parameters, sink);
     }
 
+    void expectBurst(bool expected) noexcept override { m_session->expectBurst(expected); }
+
 private:
     std::unique_ptr<AppServer> m_session;
     const ServerTap& m_tap;

@@ -6,6 +6,12 @@ using namespace platform;
 
 namespace velmar {
 
+void SDCOMConnection::Burst::tell(bool expected) const
+{
+    if (m_connection && m_connection->m_server)
+        m_connection->m_server->expectBurst(expected);
+}
+
 SDCOMConnection::SDCOMConnection(QObject* owner, const QString& name) : QObject(owner)
 {
     setObjectName(name);

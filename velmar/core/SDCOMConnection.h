@@ -11,6 +11,20 @@ class SDCOMConnection : public QObject {
     Q_OBJECT
 
 public:
+    /// Tells the server, while it lives, that many small queries follow each other. Nothing may
+    /// wait for the user meanwhile.
+    class Burst {
+    public:
+        explicit Burst(SDCOMConnection* connection) : m_connection(connection) { tell(true); }
+        ~Burst() { tell(false); }
+        Q_DISABLE_COPY_MOVE(Burst)
+
+    private:
+        void tell(bool expected) const;
+
+        SDCOMConnection* m_connection;
+    };
+
     SDCOMConnection(QObject* owner, const QString& name);
 
     /// Read by open().

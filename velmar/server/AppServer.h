@@ -29,6 +29,9 @@ public:
     /// Asks a provider for rows. `sql` is ignored by a provider that has a query of its own.
     virtual void query(const QString& provider, const QString& sql,
                        const platform::Parameters& parameters, RowSink& sink) = 0;
+    /// A hint, and no request: queries will follow each other without a pause until it is
+    /// withdrawn.
+    virtual void expectBurst(bool expected) noexcept = 0;
 };
 
 struct ServerAddress {

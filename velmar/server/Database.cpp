@@ -16,6 +16,7 @@ namespace velmar {
 namespace {
 
 constexpr size_t mostStatementsKept = 100;
+constexpr std::chrono::milliseconds longestSharedTransaction(20);
 
 QVariant toDriver(const Value& value)
 {
@@ -165,6 +166,7 @@ void Database::connect()
 
 void Database::disconnect()
 {
+    m_sharedUntil.reset();
     m_statements.clear();
     m_connection.close();
     if (const QString name = std::exchange(m_connection, {}).connectionName(); !name.isEmpty())
@@ -185,8 +187,33 @@ QStringList Database::tables()
     return m_connection.tables();
 }
 
+void Database::shareTransactions(bool on) noexcept
+{
+    m_sharesTransactions = on;
+    endSharedTransaction();
+}
+
+void Database::renewSharedTransaction()
+{
+    if (m_sharedUntil && !m_sharedUntil->hasExpired())
+        return;
+    endSharedTransaction();
+    connect();
+    if (!m_connection.transaction())
+        fail(m_connection.lastError());
+    m_sharedUntil.emplace(longestSharedTransaction);
+}
+
+void Database::endSharedTransaction()
+{
+    if (std::exchange(m_sharedUntil, {}) && !m_connection.commit())
+        disconnect();
+}
+
 void Database::query(const QString& sql, const Parameters& parameters, RowSink& sink)
 {
+    if (m_sharesTransactions)
+        renewSharedTransaction();
     if (m_namedTexts.size() >= mostStatementsKept)
         m_namedTexts.clear();
     const auto [entry, isNew] = m_namedTexts.try_emplace(sql);

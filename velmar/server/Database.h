@@ -3,6 +3,7 @@
 #include "velmar/server/AppServer.h"
 #include "velmar/server/DatabaseLocation.h"
 
+#include <QDeadlineTimer>
 #include <QSqlQuery>
 
 #include <unordered_map>
@@ -34,6 +35,11 @@ public:
     /// engine. When this returns, the sink has had every row.
     void query(const QString& sql, const platform::Parameters& parameters, RowSink& sink);
 
+    /// While on, calls of query() share a transaction: SQLite takes longer to lock and unlock its
+    /// file than to look up a row. Writers get their turn between transactions, which are short as
+    /// long as queries keep coming. Switch it off before any pause.
+    void shareTransactions(bool on) noexcept;
+
     // These take a value for each "?" of the text.
     std::vector<platform::Value::Array> rows(const QString& sql,
                                              const platform::Value::Array& values = {});
@@ -58,6 +64,8 @@ private:
 
     void connect();
     void disconnect();
+    void renewSharedTransaction();
+    void endSharedTransaction();
     Statement& prepared(const QString& sql);
     Statement& run(const QString& sql, const platform::Value::Array& values);
     void fetch(Statement& statement, RowSink& sink);
@@ -70,6 +78,9 @@ private:
     QSqlDatabase m_connection;
     std::unordered_map<QString, Statement> m_statements;
     std::unordered_map<QString, NamedText> m_namedTexts;
+    bool m_sharesTransactions = false;
+    /// When the shared transaction must end; nothing while none is open.
+    std::optional<QDeadlineTimer> m_sharedUntil;
 };
 
 } // namespace velmar

@@ -86,6 +86,12 @@ void Session::query(const QString& provider, const QString& sql, const Parameter
     database().query(text, parameters, sink);
 }
 
+void Session::expectBurst(bool expected) noexcept
+{
+    if (m_database)
+        m_database->shareTransactions(expected);
+}
+
 /// Protocol, server name. Every protocol leads to the same server here.
 Value Session::setAppserver(Arguments& arguments)
 {

@@ -17,6 +17,7 @@ public:
     platform::Value invoke(const QString& method, platform::Value::Array& arguments) override;
     void query(const QString& provider, const QString& sql, const platform::Parameters& parameters,
                RowSink& sink) override;
+    void expectBurst(bool expected) noexcept override;
 
 private:
     using Arguments = platform::Value::Array;
