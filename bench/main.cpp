@@ -28,6 +28,10 @@ Times the walkthrough on sample payrolls and prints a table. Start it with bench
 /// Beyond this size a case runs once, and without its floors.
 constexpr int largestRepeated = 100'000;
 
+/// A time counts with its best round, as the others only add the machine's noise. These are limits,
+/// which a good round must not hide.
+const QStringList worstCounts{"megabytes", "bytes", "draw", "centsOff"};
+
 struct Column {
     const char* title;
     const char* figure;
@@ -67,7 +71,7 @@ int measureHere(const CommandLine& line)
     return 0;
 }
 
-void measureInChild(const QString& what, const QString& database, bool perUnit, Figures& best)
+void measureInChild(const QString& what, const QString& database, bool perUnit, Figures& figures)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -80,7 +84,9 @@ void measureInChild(const QString& what, const QString& database, bool perUnit, 
     for (const QString& line : QString(child.readAll()).split('\n', Qt::SkipEmptyParts)) {
         const QString name = line.section(' ', 0, 0);
         const double value = line.section(' ', 1).toDouble();
-        best[name] = std::min(value, best.value(name, value));
+        const double earlier = figures.value(name, value);
+        figures[name] =
+            worstCounts.contains(name) ? std::max(value, earlier) : std::min(value, earlier);
     }
 }
 
