@@ -78,6 +78,16 @@ QList<int> CommandLine::numbers(const QString& option) const
     return found;
 }
 
+Login loginFrom(const CommandLine& line)
+{
+    Login login;
+    login.database = line.required("db");
+    login.user = line.value("user", login.user);
+    login.company = line.number("company", login.company);
+    login.protocol = line.value("protocol", login.protocol);
+    return login;
+}
+
 QString takeCredential()
 {
     QString credential = qEnvironmentVariable("VELMAR_CLAVE");

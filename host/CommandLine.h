@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Module.h"
+
 #include <QMap>
 #include <QStringList>
 
@@ -38,6 +40,9 @@ private:
     QString m_operand;
     QMap<QString, QStringList> m_values;
 };
+
+/// What --db, --user, --company and --protocol say. The credential is left to the caller.
+Login loginFrom(const CommandLine& line);
 
 /// Takes the credential out of VELMAR_CLAVE, so that no program started later inherits it.
 QString takeCredential();

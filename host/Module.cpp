@@ -63,8 +63,10 @@ QString Module::defaultPath()
     return QCoreApplication::applicationDirPath() + "/CNmRdepq.mvdl";
 }
 
-QWidget& Module::start(const StartTexts& texts)
+QWidget& Module::start(const Login& login)
 {
+    stampLaunchValue();
+    const StartTexts texts = startTextsFor(login);
     auto* load = m_library.function<decltype(VmxLoadDllW)>("VmxLoadDllW");
     QWidget* window = QWidget::find(
         std::apply([&](const auto&... text) { return load(asWide(text)...); }, texts));

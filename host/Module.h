@@ -39,8 +39,8 @@ public:
     /// Beside the running program.
     static QString defaultPath();
 
-    /// Returns the module's window, which stays the module's own.
-    QWidget& start(const StartTexts& texts);
+    /// Stamps the launch value and starts the module. Returns its window, which stays its own.
+    QWidget& start(const Login& login);
     void limitSize(int height, int width);
     void release();
 

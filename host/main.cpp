@@ -46,10 +46,8 @@ bool askCredential(Login& login)
 
 int runMenu(const CommandLine& arguments, char* programName)
 {
-    Login login{.database = arguments.required("db"), .credential = takeCredential()};
-    login.user = arguments.value("user", login.user);
-    login.company = arguments.number("company", login.company);
-    login.protocol = arguments.value("protocol", login.protocol);
+    Login login = loginFrom(arguments);
+    login.credential = takeCredential();
 
     requireDisplay();
     int argumentCount = 1;
@@ -59,8 +57,7 @@ int runMenu(const CommandLine& arguments, char* programName)
         return 1;
 
     Module module;
-    stampLaunchValue();
-    QWidget& form = module.start(startTextsFor(login));
+    QWidget& form = module.start(login);
     if (application().isTerminating())
         return 1;
 

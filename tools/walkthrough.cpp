@@ -25,11 +25,7 @@ Operates the report module without a display: sets the controls, presses "Datos"
 
 clerk::Plan planFrom(const CommandLine& line)
 {
-    clerk::Plan plan;
-    plan.login.database = line.required("db");
-    plan.pdf = line.required("pdf");
-    plan.login.user = line.value("user", plan.login.user);
-    plan.login.company = line.number("company", plan.login.company);
+    clerk::Plan plan{.login = host::loginFrom(line), .pdf = line.required("pdf")};
     for (const QString& setting : line.values("set")) {
         if (!setting.contains('='))
             throw platform::Exception(QString("--set takes CONTROL=VALUE, not '%1'").arg(setting));

@@ -57,7 +57,7 @@ bool CapturarDatos(SDCOMConnection* pConexion, DataSet* pDataSet, const QStringL
     form.CdsTmp->SQL.assign(pSql);
 
     if (trim(shortDateFormat()).isEmpty())
-        setShortDateFormat("dd/MM/yyyy");
+        setShortDateFormat(defaultDateFormat);
     TVSDBQbe& selection = *form.VSDBQbe1;
     selection.SetDataset(form.CdsTmp);
     selection.Tag = pSql.filter("WHERE", Qt::CaseInsensitive).isEmpty() ? 0 : 1;

@@ -181,7 +181,7 @@ void TfrmFormaReporte::ConfigurarGrilla()
     if (DataSet* rows = DtsFrm->dataSet())
         rows->open();
     if (gBoAdministrador) {
-        for (const char* field : {"act_usua", "act_hora", "act_esta"})
+        for (const char* field : auditFields)
             DBGFrm->addColumn(field);
     }
     application().setCursor(ScreenCursor::Default);

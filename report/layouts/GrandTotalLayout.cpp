@@ -30,12 +30,6 @@ private:
 
     void ReportSummary1OnBeforePrint(Engine& engine) { fillTotals(engine, ReportSummary1); }
 
-    void setFillerHeight(double millimetres) override
-    {
-        PayrollLayout::setFillerHeight(millimetres);
-        Ch_Vacia.boxes.front().height = float(millimetres);
-    }
-
     Band ReportSummary1 = certificationBand(
         "ReportSummary1",
         {.height = 60, .secondLineTop = 48.18, .nominatorTop = 49.17, .observationsTop = 54.65});

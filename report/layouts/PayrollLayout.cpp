@@ -130,14 +130,11 @@ bool PayrollLayout::blockIsFullAndLinesRemain() const
 void PayrollLayout::prepareFiller()
 {
     Ch_Vacia.visible = true;
-    setFillerHeight(mm_to_Pixel((cREGS_PORPAGINA - gNumConceptos) * cTANMANO_DETAIL) *
-                    millimetresPerPixel);
-}
-
-void PayrollLayout::setFillerHeight(double millimetres)
-{
-    Ch_Vacia.height = millimetres;
-    Ch_Vacia.cell("Mm_Vacia").height = millimetres;
+    Ch_Vacia.height =
+        mm_to_Pixel((cREGS_PORPAGINA - gNumConceptos) * cTANMANO_DETAIL) * millimetresPerPixel;
+    Ch_Vacia.cell("Mm_Vacia").height = Ch_Vacia.height;
+    for (Box& background : Ch_Vacia.boxes)
+        background.height = float(Ch_Vacia.height);
 }
 
 } // namespace report

@@ -21,7 +21,6 @@ protected:
     virtual void Page1OnBeforePrint(Engine& engine);
     virtual void DetailData1OnBeforePrint(Engine& engine);
     virtual void GroupFooter2OnAfterPrint(Engine& engine);
-    virtual void setFillerHeight(double millimetres);
 
     /// Fills a certification band with the totals that the data module gives for this layout.
     static void fillTotals(Engine& engine, Band& certification);

@@ -23,8 +23,7 @@ protected:
         QFile::remove(path("r.pdf"));
         host::MenuWindow window;
         host::Module module;
-        host::stampLaunchValue();
-        QWidget& form = module.start(host::startTextsFor(login));
+        QWidget& form = module.start(login);
         window.embed(form);
         const auto attempt = [&](const char* button, const DialogPilot::Visit& visit) {
             if (control(form, button).isEnabled())

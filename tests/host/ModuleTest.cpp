@@ -19,12 +19,6 @@ namespace {
 
 class Exports : public Payroll {
 protected:
-    QWidget& start(Module& module)
-    {
-        host::stampLaunchValue();
-        return module.start(host::startTextsFor(login));
-    }
-
     int exits() { return count("SELECT count(*) FROM vm_exit"); }
 };
 
@@ -64,7 +58,7 @@ TEST_F(Exports, CapTheWindowWhileThereIsOne)
 {
     Module module;
     EXPORT(module, CambiarAltura)(600);
-    const QWidget& form = start(module);
+    const QWidget& form = module.start(login);
     EXPORT(module, CambiarTamanoW)(u"600", u"900");
     EXPECT_EQ(form.maximumSize(), QSize(898, 582));
     EXPECT_THROW(EXPORT(module, CambiarTamanoW)(u"700", u"ancho"), EConvertError);
@@ -82,8 +76,8 @@ TEST_F(Exports, OneStartIsOneLoginAndOneExitAlsoAfterUnloading)
         host::MenuWindow window;
         {
             Module module;
-            const QPointer first = &start(module);
-            window.embed(start(module));
+            const QPointer first = &module.start(login);
+            window.embed(module.start(login));
             EXPECT_TRUE(first.isNull());
             window.showMinimized();
             window.showNormal();
@@ -110,7 +104,7 @@ TEST_F(Exports, LibrariesComeFromBesideTheModuleAndNeverFromTheCurrentFolder)
     QDir::setCurrent(besideTests(""));
 
     Module module(path("CNmRdepq.mvdl"));
-    const QWidget& form = start(module);
+    const QWidget& form = module.start(login);
     EXPECT_EQ(message(), "No se ha sido posible cargar la librería de Errores: VmxError.dll.");
 
     // Now it loads, and lacks the function.

@@ -19,8 +19,7 @@ public:
         {
             host::MenuWindow window;
             host::Module module;
-            host::stampLaunchValue();
-            QWidget& form = module.start(host::startTextsFor(m_plan.login));
+            QWidget& form = module.start(m_plan.login);
             window.embed(form);
             if (finishStep("start") && enterParameters(form) && select(form))
                 previewAndExport(form);

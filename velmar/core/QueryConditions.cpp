@@ -33,7 +33,7 @@ QString QueryCondition::toSql(const QString& column, const QString& parameter) c
 
 bool isAuditField(const Name& name)
 {
-    return name == "act_usua" || name == "act_hora" || name == "act_esta";
+    return std::find(auditFields.begin(), auditFields.end(), name) != auditFields.end();
 }
 
 QString qualifiedColumn(const QString& sql, const Name& field)

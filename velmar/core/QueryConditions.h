@@ -2,6 +2,8 @@
 
 #include "platform/data/Field.h"
 
+#include <array>
+
 namespace velmar {
 
 /// One condition of a query by example.
@@ -17,7 +19,8 @@ struct QueryCondition {
     QString toSql(const QString& column, const QString& parameter) const;
 };
 
-/// Whether a field is one of those that record who changed a row, when and how.
+/// The fields that record who changed a row, when and how.
+inline constexpr std::array auditFields{"act_usua", "act_hora", "act_esta"};
 bool isAuditField(const platform::Name& name);
 
 /// A column as the query's select list has it, with its table's alias. One that the list does not

@@ -187,6 +187,13 @@ QStringList Database::tables()
     return m_connection.tables();
 }
 
+void Database::beginTransaction()
+{
+    connect();
+    if (!m_connection.transaction())
+        fail(m_connection.lastError());
+}
+
 void Database::shareTransactions(bool on) noexcept
 {
     m_sharesTransactions = on;
@@ -198,9 +205,7 @@ void Database::renewSharedTransaction()
     if (m_sharedUntil && !m_sharedUntil->hasExpired())
         return;
     endSharedTransaction();
-    connect();
-    if (!m_connection.transaction())
-        fail(m_connection.lastError());
+    beginTransaction();
     m_sharedUntil.emplace(longestSharedTransaction);
 }
 
@@ -256,9 +261,7 @@ void Database::execute(const QString& sql, const Value::Array& values)
 
 void Database::transaction(const std::function<void()>& work)
 {
-    connect();
-    if (!m_connection.transaction())
-        fail(m_connection.lastError());
+    beginTransaction();
     try {
         work();
     } catch (...) {

@@ -64,6 +64,7 @@ private:
 
     void connect();
     void disconnect();
+    void beginTransaction();
     void renewSharedTransaction();
     void endSharedTransaction();
     Statement& prepared(const QString& sql);
