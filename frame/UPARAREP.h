@@ -137,7 +137,11 @@ private:
     /// Connects and logs in. Returns the server's reply; a refusal is thrown.
     platform::Value logIn();
     bool VerificarIngreso(const QString& Mensaje, bool Bloqueado, bool unused);
-    void VerificarPermisos();
+    /// Whether the user may run the program. If not, says so and asks to terminate.
+    bool VerificarPermisos();
+    /// Drops the login, and the companies and selection that it gave. Only a start-up logs in
+    /// again.
+    void endSession();
     static QStringList ObtenerDireccionesIP();
     void ObtenerNombreMaquina();
 

@@ -128,7 +128,7 @@ bool TfrmFormaReporte::VerificarIngreso(const QString& Mensaje, bool Bloqueado, 
     return false;
 }
 
-void TfrmFormaReporte::VerificarPermisos()
+bool TfrmFormaReporte::VerificarPermisos()
 {
     const auto letterAt = [](int position) {
         return gStUsuario.isEmpty() || position < 1 ? QString() : gStPermisos.mid(position - 1, 1);
@@ -136,10 +136,19 @@ void TfrmFormaReporte::VerificarPermisos()
     const QString type = letterAt(gSmPosTipo);
     gBoAdministrador = type == "A";
     if (type == "A" || type == "D" || (type == "C" && letterAt(gSmPosTipo + 5) == "S"))
-        return;
+        return true;
 
     showMessage("El usuario No Tiene Permisos Para Acceder Al programa");
     application().terminate();
+    return false;
+}
+
+void TfrmFormaReporte::endSession()
+{
+    DCOMCnction->close();
+    cmbEmpresa->clear();
+    if (DataSet* rows = DtsFrm->dataSet())
+        application().guard(this, [rows] { rows->close(); });
 }
 
 QStringList TfrmFormaReporte::ObtenerDireccionesIP()

@@ -9,6 +9,7 @@
 #include "velmar/core/TVsFecha.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 
 using namespace platform;
 using namespace velmar;
@@ -56,6 +57,10 @@ Color engineColor(const QString& engine)
 
 void TfrmFormaReporte::FormCreate(QObject*)
 {
+    // A login is not yet an admission, and the host is free to keep the form up after a refusal. So
+    // every way out of here ends the session, unless the user has been admitted.
+    auto refusal = qScopeGuard([this] { endSession(); });
+
     application().title = NotasVelmar->TituloForma;
     gStIpLocal = ObtenerDireccionesIP().value(0);
     DBQbe1->setFlat(false);
@@ -73,7 +78,7 @@ void TfrmFormaReporte::FormCreate(QObject*)
     application().title = NotasVelmar->TituloForma;
     gStMotor = login.at(reply::Engine).toText();
     gStPermisos = login.at(reply::Rights).toText();
-    VerificarPermisos();
+    const bool hasProgramRight = VerificarPermisos();
     AsignarServidor();
 
     const QStringList companies = login.at(reply::HasCompanies).toBool()
@@ -85,6 +90,9 @@ void TfrmFormaReporte::FormCreate(QObject*)
                     MessageKind::Error);
         return;
     }
+    if (hasProgramRight)
+        refusal.dismiss();
+
     LlenarEmpresas(companies, splitCommaText(login.at(reply::CompanyNames).toText()));
     SeleccionarEmpresa();
     AsignarFormatoFecha(login.at(reply::DateFormat).toText());

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -49,6 +50,14 @@ Application::Application() : QObject(qApp), title("Velmar")
     if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(spanish);
     qApp->installEventFilter(this);
+
+    // Qt ignores quit() until the main loop runs, so the request is repeated until that has ended.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] {
+                if (m_terminating)
+                    QApplication::quit();
+            });
+    connect(qApp, &QApplication::aboutToQuit, this, [this] { m_terminating = false; });
 
     // Windows must go before Qt takes its own apart, which is earlier than it frees this object.
     qAddPostRoutine([] {
@@ -139,20 +148,24 @@ void Application::showHelp(int context) const
 
 void Application::run()
 {
-    if (!m_terminating)
+    if (!std::exchange(m_terminating, false))
         QApplication::exec();
-    m_terminating = false;
 }
 
 void Application::terminate()
 {
-    // Qt ignores quit() until its loop runs, which is why run() looks at the flag.
     m_terminating = true;
     QApplication::quit();
 }
 
 bool Application::eventFilter(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::Quit && m_terminating) {
+        // Left to itself, Qt would first ask every window, and give up if one declined to close.
+        QApplication::exit();
+        return true;
+    }
+
     if (event->type() == QEvent::LocaleChange && receiver == qApp && followsRegionalSettings)
         setShortDateFormat(regionalDateFormat());
 

@@ -72,6 +72,8 @@ public:
 
     /// The host's message loop. Returns at once when terminate() was called before it.
     void run();
+    /// Ends the message loop, be it run() or a plain QApplication::exec(), and whether or not it
+    /// has begun. No window is asked.
     void terminate();
     bool isTerminating() const { return m_terminating; }
 

@@ -88,12 +88,50 @@ TEST_F(StartUp, WithoutTheProgramRightItRunsToItsEndAndAsksToTerminate)
     EXPECT_THAT(form->InfoBde->text(), Has("Motor"));
 }
 
+TEST_F(StartUp, OneThatDoesNotAdmitTheUserLeavesNoAccessNotEvenTheEarlierOnes)
+{
+    const auto withStampAfter = [this](const char* sql) {
+        return [=, this] {
+            execute(sql);
+            host::stampLaunchValue();
+        };
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {notFromMenu, [] {}},
+        {"Tipo de Usuario", [] { gStPermisos = "15"; }},
+        {"No Tiene Permisos", withStampAfter("DELETE FROM vm_user_program")},
+        {"para la(s) empresa(s)", withStampAfter("DELETE FROM vm_user_company")},
+        {"bloqueado", withStampAfter("UPDATE vm_user SET blocked = 1")},
+    };
+    gStUsuarioMenu = "PEDRO";
+    for (const auto& [complaint, spoil] : cases) {
+        SCOPED_TRACE(complaint);
+        execute("INSERT OR IGNORE INTO vm_user_program VALUES ('PEDRO', 'VNmRdepq')");
+        execute("INSERT OR IGNORE INTO vm_user_company VALUES ('PEDRO', 1)");
+        gStPermisos = "1C";
+        start();
+        form->DBQbe1->Vquery("");
+        ASSERT_GT(form->DBGFrm->model()->rowCount(), 0);
+
+        spoil();
+        form->hide();
+        form->show();
+        EXPECT_THAT(message(), Has(complaint));
+        takeTermination();
+
+        EXPECT_EQ(form->DBGFrm->model()->rowCount(), 0);
+        EXPECT_THROW(form->cmbEmpresaChange(nullptr), Exception);
+        EXPECT_THROW(form->DCOMCnction->call("AsignaEmpresa", {Value(Value::Array{1})}), Exception);
+        EXPECT_THROW(form->DBQbe1->Vquery(""), Exception);
+    }
+}
+
 TEST_F(StartUp, ALaunchStampServesForOneStart)
 {
     start();
     show();
     EXPECT_EQ(message(), notFromMenu);
-    EXPECT_THROW(form->lines.open(), EDatabaseError);
+    EXPECT_THROW(form->lines.open(), Exception);
     EXPECT_FALSE(RegistryKey("CoSymUndoAsq").exists());
 
     RegistryKey("CoSymUndoAsq").write("CusVerV", "x");

@@ -2,11 +2,13 @@
 
 #include "host/MenuWindow.h"
 #include "platform/os/WideText.h"
+#include "platform/ui/Messages.h"
 #include "report/CNmRdepq.h"
 
 #include <QDir>
 #include <QHelpEvent>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <dlfcn.h>
 
@@ -94,6 +96,34 @@ TEST_F(Exports, OneStartIsOneLoginAndOneExitAlsoAfterUnloading)
         application().guard(nullptr, [] { throw Exception("del menú"); });
         EXPECT_EQ(message(), "del menú");
         EXPECT_EQ(pilot.lastCaption, "Reporte Nomina por Dependencia PLM");
+    }
+}
+
+TEST_F(Exports, ARefusedUserEndsAPlainHostsLoopAndNoWindowCanObject)
+{
+    struct StubbornWindow : host::MenuWindow {
+        void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    };
+    login.user = "INVITADO";
+    for (const bool loopRuns : {false, true}) {
+        StubbornWindow window;
+        window.show();
+        Module module;
+        const auto start = [&] { window.embed(module.start(login)); };
+        if (loopRuns) {
+            QTimer::singleShot(0, &window, start);
+        } else {
+            start();
+            showMessage("del menú"); // Its loop must not use the request up.
+        }
+
+        constexpr int neverEnded = 99;
+        QTimer::singleShot(30'000, &window, [] { QCoreApplication::exit(neverEnded); });
+        EXPECT_EQ(QCoreApplication::exec(), 0) << loopRuns;
+        EXPECT_EQ(pilot.takeMessages().size(), loopRuns ? 1 : 2);
+
+        set(window, "EdtCodCont", "1");
+        EXPECT_THAT(message(), Has("No hay conexión")) << loopRuns;
     }
 }
 
