@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 using host::CommandLine;
 using namespace velmar;
 
@@ -11,8 +13,9 @@ namespace {
 constexpr auto help =
     R"(Usage: grant-access DB --user CODE --company N [--company N]... [--type LETTER]
 
-Lets a user run the report on these companies, replacing what the user had before. The server's own
-tables (vm_*) are created if the database lacks them; the payroll tables are not touched.
+Lets a user run the report on these companies, replacing the credential and rights that the user had
+before. A blocked user stays blocked. The server's own tables (vm_*) are created if the database
+lacks them; the payroll tables are not touched.
 
   DB             a SQLite file, or postgresql://user@host:port/name
   --type LETTER  C for a clerk (the default), D for every program, A for an administrator
@@ -39,6 +42,10 @@ int main(int argc, char** argv)
             createServerTables(database);
             saveAccount(database, account, credential);
         });
+        if (isBlocked(database, account.code)) {
+            std::printf("%s stays blocked, until vm_user.blocked is set to 0.\n",
+                        qUtf8Printable(account.code));
+        }
         return 0;
     });
 }

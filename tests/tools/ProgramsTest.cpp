@@ -67,6 +67,21 @@ TEST_P(Walkthrough, GrantAccessOpensAPayrollThatHasNoServerTables)
     EXPECT_THAT(pdfPages(path("r.pdf")).value(0), Has("CAÑAVERAL"));
 }
 
+TEST_P(Walkthrough, GrantAccessRenewsTheCredentialAndKeepsABlock)
+{
+    execute("UPDATE vm_user SET blocked = 1, blocked_message = 'De viaje' WHERE code = 'PEDRO'");
+    qputenv("VELMAR_CLAVE", "otra-clave");
+    const auto grant = [&](const char* user) {
+        return runProgram("grant-access", {login.database, "--user", user, "--company", "1"});
+    };
+    EXPECT_EQ(grant("INVITADO").output, "");
+    const Finished blocked = grant("PEDRO");
+    EXPECT_EQ(blocked.status, 0);
+    EXPECT_THAT(blocked.output, Has("PEDRO stays blocked"));
+    EXPECT_THAT(runProgram("walkthrough", walkthrough("r.pdf", {"--user", "PEDRO"})).errors,
+                Has("De viaje"));
+}
+
 TEST_F(Programs, AMessageBoxEndsTheWalkthroughAndTheCredentialIsKeptNowhere)
 {
     const Finished refused =

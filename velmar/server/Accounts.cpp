@@ -65,12 +65,13 @@ void saveAccount(Database& database, const Account& account, const QString& cred
     if (!QStringList{"A", "C", "D"}.contains(account.type))
         throw Exception("El tipo de usuario debe ser A, C o D.");
 
-    database.execute("DELETE FROM vm_user WHERE code = ?", {account.code});
     database.execute("DELETE FROM vm_user_company WHERE user_code = ?", {account.code});
     database.execute("DELETE FROM vm_user_program WHERE user_code = ?", {account.code});
 
     const QString salt = newSalt();
-    database.execute("INSERT INTO vm_user VALUES (?, ?, ?, ?, ?, ?, ?)",
+    database.execute("INSERT INTO vm_user VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (code) DO UPDATE"
+                     " SET user_type = excluded.user_type, salt = excluded.salt,"
+                     " rounds = excluded.rounds, hash = excluded.hash",
                      {account.code, account.type, salt, rounds,
                       QString(hashOf(credential, salt, rounds).toHex()), account.blocked,
                       account.blockedMessage});
@@ -78,6 +79,11 @@ void saveAccount(Database& database, const Account& account, const QString& cred
         database.execute("INSERT INTO vm_user_company VALUES (?, ?)", {account.code, company});
     for (const QString& program : account.programs)
         database.execute("INSERT INTO vm_user_program VALUES (?, ?)", {account.code, program});
+}
+
+bool isBlocked(Database& database, const QString& user)
+{
+    return !database.rows("SELECT 1 FROM vm_user WHERE code = ? AND blocked <> 0", {user}).empty();
 }
 
 std::optional<Account> authenticate(Database& database, const QString& user,

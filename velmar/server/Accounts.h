@@ -23,10 +23,12 @@ void createServerTables(Database& database);
 /// PBKDF2 rounds for a new credential. Each account keeps its own count, so this can be raised.
 inline constexpr int credentialRounds = 210'000;
 
-/// Adds the user or replaces all that is known of them. Only a salted hash of the credential is
-/// kept.
+/// Adds the user, or replaces their type, credential and rights: whether they are blocked, and with
+/// which message, stays as it is. Only a salted hash of the credential is kept.
 void saveAccount(Database& database, const Account& account, const QString& credential,
                  int rounds = credentialRounds);
+
+bool isBlocked(Database& database, const QString& user);
 
 /// The account, if the credential is its own. An unknown user and a wrong credential give the same
 /// answer, after the same work.
