@@ -157,6 +157,9 @@ private:
     ReportParameters& form() const;
 
     // Selection.cpp
+    /// Comes before every query by period. Throws when the way in which the source table stores its
+    /// dates could leave lines out.
+    void requireComparableDates() const;
     void bindPayrollTypes(SClientDataSet& query) const;
     static void bindUnitLevels(SClientDataSet& query, const UnitLevels& levels);
 

@@ -159,15 +159,22 @@ QString toIsoText(DateTime value)
     return value.date().toString(Qt::ISODate) + ' ' + timeToText(value);
 }
 
-DateTime parseIsoText(const QString& text)
+std::optional<DateTime> tryParseIsoText(const QString& text)
 {
     const QStringView view(text);
     const QDate date = QDate::fromString(view.left(10), Qt::ISODate);
     const QTime time =
         view.size() > 10 ? QTime::fromString(view.mid(11), Qt::ISODate) : QTime(0, 0);
     if (!date.isValid() || !time.isValid())
-        throwBadDate(text);
+        return std::nullopt;
     return DateTime(date, time);
+}
+
+DateTime parseIsoText(const QString& text)
+{
+    if (const auto value = tryParseIsoText(text))
+        return *value;
+    throwBadDate(text);
 }
 
 } // namespace platform

@@ -59,7 +59,9 @@ DateTime parseDateTime(const QString& text, const QString& format = shortDateFor
 
 /// "YYYY-MM-DD HH:MM:SS", the form in which databases and files hold a moment.
 QString toIsoText(DateTime value);
-/// Reads that form; the time may be missing. Throws EConvertError.
+/// Reads that form; the time may be missing.
+std::optional<DateTime> tryParseIsoText(const QString& text);
+/// Like tryParseIsoText, but throws EConvertError.
 DateTime parseIsoText(const QString& text);
 
 } // namespace platform

@@ -186,8 +186,11 @@ void TDtmNmRdepq::describeCompanyTables()
              {smallIntField("COD_EMPR"), smallIntField("COD_ENTI"), textField("NOM_ENTI", 40),
               textField("tip_enti", 3)});
 
+    // Only what the report reads, so that no other column of the table can stop it.
     describe(QryNmConce, {"select * from nm_conce ", "where cod_empr = :EMPR", "order by nom_conc"},
-             {ValueType::Integer}, {});
+             {ValueType::Integer},
+             {integerField("cod_conc"), textField("nom_conc", 150), textField("tip_conc", 1),
+              integerField("hom_sind")});
 }
 
 void TDtmNmRdepq::describeReportTables()

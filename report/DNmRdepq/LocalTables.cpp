@@ -146,6 +146,7 @@ double TDtmNmRdepq::PrepararSQLTotales(double pdoCodempl, const QString& pstTipc
     if (QryTblLocal.isEmpty())
         throw EDatabaseError("QryTblLocal: no hay un registro del cual tomar el despacho.");
 
+    requireComparableDates();
     QryTotalNomi.close();
     QryTotalNomi.SQL.assign(totalsQuery(gTablaUsada));
     bindPayrollTypes(QryTotalNomi);

@@ -1,7 +1,6 @@
 #include "report/DNmRdepq.h"
 
 #include "frame/Routines.h"
-#include "platform/data/Numbers.h"
 #include "platform/data/Text.h"
 
 using namespace platform;
@@ -148,7 +147,7 @@ std::optional<QString> TDtmNmRdepq::entityName(double employee, const QString& c
     const Value start = QryNmCuent2.value("FEC_INIC");
     if (!start.isNull() && start.toDateTime() > gDtFecHast) {
         const QString earlier = trimmedText(QryNmCuent2, "ANT_ENTI");
-        entity = earlier.isEmpty() ? 0 : parseInteger(earlier);
+        entity = QryNmCuent2.readAs(integerField("ANT_ENTI"), earlier).toInt();
     }
     if (!QryNmEntid2.locate({{"COD_ENTI", entity}, {"tip_enti", type}}))
         return std::nullopt;

@@ -102,6 +102,7 @@ void TDtmNmRdepq::CambiarSql(int pItemIndex)
 
 void TDtmNmRdepq::applyParameters(SClientDataSet& query, const QString& documentParameter)
 {
+    requireComparableDates();
     if (const QString document = form().documentNumber(); document.isEmpty()) {
         query.SQL.add(" AND (A.IND_PRO1 = 'N' OR A.IND_PRO1 IS NULL )");
     } else {
@@ -113,6 +114,11 @@ void TDtmNmRdepq::applyParameters(SClientDataSet& query, const QString& document
     bindPayrollTypes(query);
     if (form().filtersByUnit())
         bindUnitLevels(query, form().unitLevels());
+}
+
+void TDtmNmRdepq::requireComparableDates() const
+{
+    QryNmPreno.connection().call("VerificarFechas", {gTablaUsada.trimmed()});
 }
 
 void TDtmNmRdepq::bindPayrollTypes(SClientDataSet& query) const

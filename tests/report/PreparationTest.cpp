@@ -75,16 +75,20 @@ TEST_F(Preparation, LabelAndColumnFollowTheConceptOrItsHomologue)
     execute(
         "INSERT INTO nm_conce VALUES (1, 801, ' Propio ', 'I', 802), (1, 802, 'Otro', 'D', NULL),"
         " (1, 803, 'Huérfano', 'I', 999), (1, 805, NULL, 'i', NULL)");
-    addContract(1, "1", "cod_esca = 'SIND'");
+    // The entity is that of the line's own concept, whichever is printed.
+    execute("UPDATE nm_parco SET cod_salu = 801, cod_pens = 802");
+    affiliate("EPS", 1, {});
+    affiliate("AFP", 1, {});
+    addContract(1, "a", "cod_esca = 'SIND'");
     addContract(2, "1", "cod_esca = NULL");
     for (const int code : {801, 803, 804, 805})
-        addLine(1, "1", code, -7);
+        addLine(1, "a", code, -7);
     addLine(2, "1", 801, 7);
     prepare();
     data().CdsDetaPreno.showAll();
     EXPECT_THAT(textsOf(data().CdsDetaPreno, {"COD_CONC", "NOM_CONC", "VAL_ACUD", "VAL_ACUC"}),
-                ElementsAre("801|802  Otro|0|-7", "801|801  Propio|7|0", "803|803  Huérfano|-7|0",
-                            "804|804|0|-7", "805|805|0|-7"));
+                ElementsAre("801|802  Otro - EPS GUAYACÁN|0|-7", "801|801  Propio|7|0",
+                            "803|803  Huérfano|-7|0", "804|804|0|-7", "805|805|0|-7"));
 }
 
 TEST_F(Preparation, TheSuffixNamesTheEntityAtThePeriodsEnd)
@@ -100,7 +104,8 @@ TEST_F(Preparation, TheSuffixNamesTheEntityAtThePeriodsEnd)
         {end + 1, "2", " - EPS ALTIPLANO"},
         {end + 1, {}, ""},
         {end + 1, "65538", ""},
-        {end + 1, "dos", "'dos' no es un número entero válido."},
+        {end + 1, "dos",
+         "QryNmCuent2: no se puede leer la columna ant_enti. 'dos' no es un número entero válido."},
     };
     start();
     data().gDtFecHast = end;

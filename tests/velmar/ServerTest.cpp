@@ -196,6 +196,24 @@ TEST_P(Server, ABurstOfQueriesLetsWritersThroughAndSurvivesAFailure)
     execute("DELETE FROM nm_eparc");
 }
 
+TEST_P(Server, TheExitNoticeGivesUpOnALockedDatabaseAndSaysThatItIsInUse)
+{
+    enter();
+    std::promise<void> locked;
+    std::promise<void> answered;
+    auto otherProgram = std::async(std::launch::async, [&] {
+        Database other(DatabaseLocation(login.database), Database::Access::Write);
+        other.execute(GetParam() == Engine::SQLite ? "BEGIN EXCLUSIVE" : "BEGIN; LOCK vm_exit");
+        locked.set_value();
+        // A notice that waits for longer than this gets through.
+        answered.get_future().wait_for(std::chrono::seconds(20));
+    });
+    locked.get_future().wait();
+    EXPECT_THAT(failureOf([&] { connection.call("ActualizarSalidas", {"VNmRdepq"}); }),
+                Has("está en uso"));
+    answered.set_value();
+}
+
 TEST_F(Client, TheLocalObjectNeedsItsTokenAndAServer)
 {
     connection.address = {

@@ -2,6 +2,8 @@
 
 #include "platform/data/Exception.h"
 
+#include <cmath>
+
 using namespace platform;
 
 namespace velmar {
@@ -32,11 +34,32 @@ void SClientDataSet::reopen(Key parameters)
     open();
 }
 
-void SClientDataSet::fetchRows()
+SDCOMConnection& SClientDataSet::connection() const
 {
     if (!RemoteServer)
         throw EDatabaseError(objectName() + ": la consulta no tiene servidor.");
-    RemoteServer->server().query(ProviderName, m_commandText, Params, *this);
+    return *RemoteServer;
+}
+
+Value SClientDataSet::readAs(const Field& column, const Value& stored) const
+{
+    try {
+        // Not as a user's date is read: that would guess the order of day and month, and take any
+        // number for a count of days.
+        if (column.type == ValueType::DateTime && stored.type() != ValueType::DateTime)
+            return stored.toText().isEmpty() ? Value() : parseIsoText(stored.toText());
+        if (stored.type() == ValueType::Float && !std::isfinite(stored.toFloat()))
+            throw EConvertError(QString("'%1' no es un número válido.").arg(stored.toText()));
+        return column.fitted(stored);
+    } catch (const EConvertError& failure) {
+        throw EConvertError(QString("%1: no se puede leer la columna %2. %3")
+                                .arg(objectName(), column.name.text().toLower(), failure.what()));
+    }
+}
+
+void SClientDataSet::fetchRows()
+{
+    connection().server().query(ProviderName, m_commandText, Params, *this);
 }
 
 void SClientDataSet::releaseRows()
@@ -72,7 +95,7 @@ void SClientDataSet::addRow(std::span<const Value> values)
 {
     for (size_t index = 0; index < m_row.size(); ++index) {
         if (m_columnOfField[index] >= 0)
-            m_row[index] = fields()[index].fitted(values[m_columnOfField[index]]);
+            m_row[index] = readAs(fields()[index], values[m_columnOfField[index]]);
     }
     loadRow(m_row);
 }

@@ -45,6 +45,12 @@ public:
     /// Closes, sets parameters by name and opens.
     void reopen(Key parameters);
 
+    /// RemoteServer. Throws when there is none.
+    SDCOMConnection& connection() const;
+    /// A value of the database as this field holds it. An empty text is null, except in a text
+    /// field. Throws EConvertError with the column's name.
+    platform::Value readAs(const platform::Field& column, const platform::Value& stored) const;
+
 protected:
     void fetchRows() override;
     void releaseRows() override;

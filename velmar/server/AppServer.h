@@ -16,6 +16,7 @@ public:
 
     /// Called once, before any row.
     virtual void begin(const std::vector<platform::Field>& columns) = 0;
+    /// A value that is stored as something else than its column's type comes as it is stored.
     virtual void addRow(std::span<const platform::Value> values) = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
@@ -17,6 +18,11 @@ namespace {
 
 constexpr size_t mostStatementsKept = 100;
 constexpr std::chrono::milliseconds longestSharedTransaction(20);
+
+// The engines' own codes.
+constexpr int sqliteBusy = 5;
+constexpr auto postgresLockNotAvailable = "55P03";
+constexpr int postgresPaddedText = 1042;
 
 QVariant toDriver(const Value& value)
 {
@@ -39,24 +45,39 @@ QVariant toDriver(const Value& value)
     }
 }
 
+/// Never throws: what is not of its column's type stays as it is stored, since it may not be
+/// wanted.
 Value fromDriver(const QVariant& value, ValueType columnType)
 {
     if (value.isNull())
         return {};
     switch (value.typeId()) {
     case QMetaType::QString:
-        return columnType == ValueType::DateTime ? Value(parseIsoText(value.toString()))
-                                                 : Value(value.toString());
+        if (columnType == ValueType::DateTime) {
+            if (const auto date = tryParseIsoText(value.toString()))
+                return *date;
+        }
+        return value.toString();
     case QMetaType::QDate:
     case QMetaType::QDateTime:
-        if (!value.toDate().isValid()) // PostgreSQL's "infinity".
-            throw EConvertError("La base de datos entregó una fecha que no es válida.");
-        return DateTime(value.toDate(), value.toTime());
+        // Qt hands over PostgreSQL's "infinity" as a date that is not valid.
+        return value.toDate().isValid() ? Value(DateTime(value.toDate(), value.toTime()))
+                                        : Value("infinity");
     case QMetaType::QByteArray:
         return Value(value.toByteArray());
     default:
         return value.toDouble();
     }
+}
+
+Value withoutPadding(const Value& padded)
+{
+    if (padded.isNull())
+        return {};
+    QString text = padded.toText();
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
 }
 
 ValueType typeOf(QMetaType driverType)
@@ -81,13 +102,17 @@ ValueType typeOf(QMetaType driverType)
 /// The field for a SQLite column of a declared type. Qt takes most such types for text.
 Field declaredField(const QString& name, const QString& type)
 {
+    static const QRegularExpression number("REAL|FLOA|DOUB|NUM|DEC");
     if (type.contains("INT"))
         return type.startsWith("BIG") ? floatField(name) : integerField(name);
-    if (type.contains("CHAR") || type == "TEXT")
-        return textField(name, type.section('(', 1).section(')', 0, 0).toInt());
+    if (type.contains(number))
+        return floatField(name);
     if (type.startsWith("TIMESTAMP") || type.startsWith("DATE"))
         return dateTimeField(name);
-    return type == "BYTEA" || type == "BLOB" ? blobField(name) : floatField(name);
+    if (type == "BYTEA" || type == "BLOB")
+        return blobField(name);
+    // Any word can be a type, and a text holds a number where a number would not hold a text.
+    return textField(name, type.section('(', 1).section(')', 0, 0).toInt());
 }
 
 /// The text with a "?" for each placeholder. Integers are cast, because PostgreSQL would give the
@@ -112,8 +137,8 @@ public:
 
 } // namespace
 
-Database::Database(DatabaseLocation location, Access access)
-    : m_location(std::move(location)), m_access(access)
+Database::Database(DatabaseLocation location, Access access, std::chrono::milliseconds patience)
+    : m_location(std::move(location)), m_access(access), m_patience(patience)
 {
     connect();
 }
@@ -141,11 +166,12 @@ void Database::connect()
         m_connection.setUserName(url.userName());
         m_connection.setDatabaseName(m_location.name());
         m_connection.setConnectOptions("connect_timeout=10");
-        firstStatement = m_access == Access::Read ? "SET default_transaction_read_only = on"
-                                                  : "SET client_min_messages = warning";
+        firstStatement = QString("SET lock_timeout = %1; ").arg(m_patience.count()) +
+                         (m_access == Access::Read ? "SET default_transaction_read_only = on"
+                                                   : "SET client_min_messages = warning");
     } else {
         m_connection.setDatabaseName(url.toLocalFile());
-        m_connection.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=30000") +
+        m_connection.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(m_patience.count()) +
                                        (m_access == Access::Read ? ";QSQLITE_OPEN_READONLY" : ""));
         // SQLite opens anything, and notices a damaged file only when it first reads.
         firstStatement = "SELECT count(*) FROM sqlite_master";
@@ -155,12 +181,8 @@ void Database::connect()
                                 ? QSqlQuery(firstStatement, m_connection).lastError()
                                 : m_connection.lastError();
     if (error.isValid()) {
-        disconnect();
-        throw EDatabaseError(
-            QString(postgres
-                        ? "No hay conexión con la base de datos %1.\n\nDetalle: %2"
-                        : "La base de datos %1 está dañada o no se puede abrir.\n\nDetalle: %2")
-                .arg(m_location.text(), error.databaseText().section('\n', 0, 0)));
+        fail(error, postgres ? "No hay conexión con la base de datos %1."
+                             : "La base de datos %1 está dañada o no se puede abrir.");
     }
 }
 
@@ -173,12 +195,18 @@ void Database::disconnect()
         QSqlDatabase::removeDatabase(name);
 }
 
-void Database::fail(const QSqlError& error)
+void Database::fail(const QSqlError& error, const char* complaint)
 {
+    const QString code = error.nativeErrorCode();
+    // SQLite's extended codes have the plain one in their lowest byte.
+    if (m_location.isPostgres() ? code == postgresLockNotAvailable
+                                : (code.toInt() & 0xff) == sqliteBusy)
+        complaint =
+            "La base de datos %1 está en uso por otro programa. Intente de nuevo más tarde.";
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     disconnect();
-    throw EDatabaseError(QString("Falló una consulta a la base de datos %1.\n\nDetalle: %2")
-                             .arg(m_location.text(), detail.section('\n', 0, 0)));
+    throw EDatabaseError(QString(complaint).arg(m_location.text()) +
+                         "\n\nDetalle: " + detail.section('\n', 0, 0));
 }
 
 QStringList Database::tables()
@@ -259,6 +287,39 @@ void Database::execute(const QString& sql, const Value::Array& values)
         fail(error);
 }
 
+void Database::requireComparableDates(const QString& table, const QString& column,
+                                      const QString& condition)
+{
+    const auto ask = [&](const QString& sql) -> std::optional<QString> {
+        const auto answer = rows(sql.arg(column, table, condition));
+        return answer.empty() ? std::nullopt : std::optional(answer.front().front().toText());
+    };
+    const auto refuse = [&](const QString& found, const char* due) {
+        throw EDatabaseError(
+            QString("No se puede seleccionar por fechas: la columna %1.%2 %3, y debe %4.")
+                .arg(table, column, found, due));
+    };
+
+    if (m_location.isPostgres()) {
+        // A moment with a zone falls on a day that depends on the server's own zone.
+        const QString type = ask("SELECT CAST(pg_typeof(coalesce((SELECT %1 FROM %2 WHERE %3 LIMIT "
+                                 "0), NULL)) AS text)")
+                                 .value();
+        if (type != "timestamp without time zone" && type != "date")
+            refuse("es de tipo " + type, "ser de tipo timestamp without time zone");
+        if (ask("SELECT 1 FROM %2 WHERE %3 AND %1 IS NULL LIMIT 1"))
+            refuse("contiene NULL", "contener una fecha en cada línea");
+        return;
+    }
+
+    // SQLite compares the stored texts, which is right only for those that it would write itself.
+    // The modifier makes it notice a 30 February; LIMIT -1 makes it test each distinct value once.
+    if (const auto odd = ask("SELECT quote(%1) FROM (SELECT DISTINCT %1 FROM %2 WHERE %3 LIMIT -1)"
+                             " WHERE %1 IS NULL OR %1 IS NOT datetime(%1, '+0 days') LIMIT 1"))
+        refuse("contiene " + *odd,
+               "contener en cada línea un texto de la forma 'AAAA-MM-DD HH:MM:SS'");
+}
+
 void Database::transaction(const std::function<void()>& work)
 {
     beginTransaction();
@@ -308,13 +369,15 @@ void Database::fetch(Statement& statement, RowSink& sink)
         // An unfinished query would keep SQLite's file locked.
         const auto finish = qScopeGuard([&] { query.finish(); });
         if (statement.columns.empty())
-            statement.columns = describe(query);
+            describe(statement);
         sink.begin(statement.columns);
 
         Value::Array row(statement.columns.size());
         while (query.next()) {
             for (size_t column = 0; column < row.size(); ++column)
                 row[column] = fromDriver(query.value(int(column)), statement.columns[column].type);
+            for (const int column : statement.paddedColumns)
+                row[column] = withoutPadding(row[column]);
             sink.addRow(row);
         }
         // next() is false at the end and on a failure alike, and half an answer is no answer.
@@ -324,20 +387,20 @@ void Database::fetch(Statement& statement, RowSink& sink)
         fail(error);
 }
 
-std::vector<Field> Database::describe(const QSqlQuery& query)
+void Database::describe(Statement& statement)
 {
-    std::vector<Field> columns;
-    const QSqlRecord record = query.record();
+    const QSqlRecord record = statement.query.record();
     for (int index = 0; index < record.count(); ++index) {
         const QSqlField column = record.field(index);
         const QString declared =
             m_location.isPostgres() ? QString() : declaredType(column.tableName(), column.name());
         const ValueType type = typeOf(column.metaType());
         const int width = type == ValueType::Text ? std::max(column.length(), 0) : 0;
-        columns.push_back(declared.isEmpty() ? Field{column.name(), type, width}
-                                             : declaredField(column.name(), declared));
+        statement.columns.push_back(declared.isEmpty() ? Field{column.name(), type, width}
+                                                       : declaredField(column.name(), declared));
+        if (m_location.isPostgres() && column.typeID() == postgresPaddedText)
+            statement.paddedColumns.push_back(index);
     }
-    return columns;
 }
 
 QString Database::declaredType(const QString& table, const QString& column)

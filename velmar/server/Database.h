@@ -24,7 +24,11 @@ public:
         Create, ///< A missing SQLite file is created.
     };
 
-    Database(DatabaseLocation location, Access access);
+    static constexpr std::chrono::seconds usualPatience{30};
+
+    /// `patience` is how long a statement waits for another program's lock.
+    Database(DatabaseLocation location, Access access,
+             std::chrono::milliseconds patience = usualPatience);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
@@ -45,6 +49,11 @@ public:
                                              const platform::Value::Array& values = {});
     void execute(const QString& sql, const platform::Value::Array& values = {});
 
+    /// Throws, naming what it found and what is due, unless comparing this column with a date gives
+    /// the right answer in every row that meets the condition. All three are SQL, never input.
+    void requireComparableDates(const QString& table, const QString& column,
+                                const QString& condition);
+
     /// Keeps all that `work` writes, or nothing if it throws.
     void transaction(const std::function<void()>& work);
 
@@ -52,6 +61,8 @@ private:
     struct Statement {
         QSqlQuery query;
         std::vector<platform::Field> columns{};
+        /// Those of the type CHAR(n), which PostgreSQL fills up with blanks.
+        std::vector<int> paddedColumns{};
     };
 
     /// What has been worked out about a text with named parameters.
@@ -70,12 +81,14 @@ private:
     Statement& prepared(const QString& sql);
     Statement& run(const QString& sql, const platform::Value::Array& values);
     void fetch(Statement& statement, RowSink& sink);
-    std::vector<platform::Field> describe(const QSqlQuery& query);
+    void describe(Statement& statement);
     QString declaredType(const QString& table, const QString& column);
-    [[noreturn]] void fail(const QSqlError& error);
+    [[noreturn]] void fail(const QSqlError& error,
+                           const char* complaint = "Falló una consulta a la base de datos %1.");
 
     DatabaseLocation m_location;
     Access m_access;
+    std::chrono::milliseconds m_patience;
     QSqlDatabase m_connection;
     std::unordered_map<QString, Statement> m_statements;
     std::unordered_map<QString, NamedText> m_namedTexts;

@@ -59,6 +59,7 @@ Value Session::invoke(const QString& method, Arguments& arguments)
         {u"AsignaEmpresa", 1, &Session::assignCompany},
         {u"ActualizarSalidas", 1, &Session::recordExit},
         {u"BuscarPathProgramaArreglo", 5, &Session::findProgramPaths},
+        {u"VerificarFechas", 1, &Session::checkLineDates},
         {u"LeerNotas", 2, &Session::readNotes},
         {u"GuardarNotas", 2, &Session::saveNotes},
     };
@@ -75,8 +76,7 @@ Value Session::invoke(const QString& method, Arguments& arguments)
 void Session::query(const QString& provider, const QString& sql, const Parameters& parameters,
                     RowSink& sink)
 {
-    if (!m_hasCompany)
-        throw EDatabaseError("No hay una sesión iniciada en una empresa.");
+    std::ignore = company();
     const auto found = providers().constFind(provider);
     if (found == providers().cend())
         throw EDatabaseError(QString("El servidor no tiene el proveedor %1.").arg(provider));
@@ -154,17 +154,20 @@ Value Session::loginReply(const Account& account, int company, const QString& pr
 /// An array with the company code.
 Value Session::assignCompany(Arguments& arguments)
 {
-    const int company = arguments[0].at(0).toInt();
-    if (!user().companies.contains(company))
-        throw Exception(QString("El usuario no tiene permisos para la empresa %1.").arg(company));
-    m_hasCompany = true;
+    const int code = arguments[0].at(0).toInt();
+    if (!user().companies.contains(code))
+        throw Exception(QString("El usuario no tiene permisos para la empresa %1.").arg(code));
+    m_company = code;
     return {};
 }
 
 /// Program code.
 Value Session::recordExit(Arguments& arguments)
 {
-    write("INSERT INTO vm_exit VALUES (?, ?, ?)", {user().code, arguments[0], DateTime::now()});
+    // The user's window stays frozen meanwhile, for a notice whose failure nobody is told of.
+    constexpr std::chrono::seconds patience(2);
+    write("INSERT INTO vm_exit VALUES (?, ?, ?)", {user().code, arguments[0], DateTime::now()},
+          patience);
     return {};
 }
 
@@ -178,6 +181,17 @@ Value Session::findProgramPaths(Arguments& arguments)
                            {splitCommaText(program.toText()).value(0)});
     }
     arguments[4] = Value::Array{joinCommaText(paths)};
+    return {};
+}
+
+/// A table of payroll lines. Fails if a selection by period could miss one of the company's. All of
+/// them count, since nobody can tell to which period a line with an odd date belongs.
+Value Session::checkLineDates(Arguments& arguments)
+{
+    const QString table = arguments[0].toText();
+    if (table != "nm_preno" && table != "nm_acumu")
+        throw Exception(QString("%1 no es una tabla de líneas de nómina.").arg(table));
+    database().requireComparableDates(table, "fec_acum", QString("cod_empr = %1").arg(company()));
     return {};
 }
 
@@ -201,7 +215,7 @@ Value Session::saveNotes(Arguments& arguments)
 void Session::logOut()
 {
     m_user.reset();
-    m_hasCompany = false;
+    m_company.reset();
 }
 
 QString Session::firstText(const QString& sql, const Arguments& values)
@@ -210,9 +224,9 @@ QString Session::firstText(const QString& sql, const Arguments& values)
     return rows.empty() ? QString() : rows.front().front().toText();
 }
 
-void Session::write(const QString& sql, const Arguments& values)
+void Session::write(const QString& sql, const Arguments& values, std::chrono::milliseconds patience)
 {
-    Database(database().location(), Database::Access::Write).execute(sql, values);
+    Database(database().location(), Database::Access::Write, patience).execute(sql, values);
 }
 
 Database& Session::database()
@@ -227,6 +241,13 @@ const Account& Session::user() const
     if (!m_user || m_user->blocked)
         throw Exception("No hay una sesión iniciada.");
     return *m_user;
+}
+
+int Session::company() const
+{
+    if (!m_company)
+        throw EDatabaseError("No hay una sesión iniciada en una empresa.");
+    return *m_company;
 }
 
 } // namespace velmar

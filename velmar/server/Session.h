@@ -27,6 +27,7 @@ private:
     platform::Value assignCompany(Arguments& arguments);
     platform::Value recordExit(Arguments& arguments);
     platform::Value findProgramPaths(Arguments& arguments);
+    platform::Value checkLineDates(Arguments& arguments);
     platform::Value readNotes(Arguments& arguments);
     platform::Value saveNotes(Arguments& arguments);
 
@@ -35,15 +36,18 @@ private:
     /// The first value that a query gives, or an empty text.
     QString firstText(const QString& sql, const Arguments& values);
     /// Writes through a connection of its own; the one that providers use cannot.
-    void write(const QString& sql, const Arguments& values);
+    void write(const QString& sql, const Arguments& values,
+               std::chrono::milliseconds patience = Database::usualPatience);
     Database& database();
     /// Throws without a good login, and for a blocked user.
     const Account& user() const;
+    /// Throws until the session is in a company.
+    int company() const;
 
     std::optional<Database> m_database;
     bool m_launchCheck = true;
     std::optional<Account> m_user;
-    bool m_hasCompany = false;
+    std::optional<int> m_company;
 };
 
 } // namespace velmar
