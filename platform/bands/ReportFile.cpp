@@ -129,9 +129,9 @@ void saveReport(const PreparedReport& report, const QString& path)
 
 PreparedReport loadReport(const QString& path)
 {
-    QByteArray body = platform::readFile(path);
-    if (!body.startsWith(signature))
+    if (!platform::fileBeginsWith(path, signature))
         throw platform::Exception(QString("El archivo %1 no es un reporte preparado.").arg(path));
+    QByteArray body = platform::readFile(path);
     const QByteArray checksum = body.mid(signature.size(), checksumSize);
     body.remove(0, signature.size() + checksumSize);
 

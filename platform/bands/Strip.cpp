@@ -10,21 +10,30 @@ namespace {
 /// Between a text and the left and right edge of its cell.
 constexpr double padding = 2 * millimetresPerPixel;
 
-/// The text with composed accents, and with blanks for control characters but `kept`.
-QString printable(QString text, QChar kept)
+/// The text with composed accents, without the invisible format characters that come with pasted
+/// text, and with blanks for control characters but `kept`.
+QString printable(const QString& text, QChar kept)
 {
-    const auto isPlain = [](QChar character) { return character >= ' ' && character <= u'ÿ'; };
+    constexpr char16_t softHyphen = 0xad;
+    const auto isPlain = [](QChar character) {
+        return (character >= ' ' && character <= '~') ||
+               (character >= QChar::Nbsp && character <= u'ÿ' && character != softHyphen);
+    };
     if (std::all_of(text.cbegin(), text.cend(), isPlain))
         return text;
 
-    text = text.normalized(QString::NormalizationForm_C).replace("\r\n", "\n");
-    for (QChar& character : text) {
-        if (character == '\r' || character == QChar::LineSeparator)
+    std::u32string codes = text.toStdU32String();
+    std::erase_if(codes,
+                  [](char32_t code) { return QChar::category(code) == QChar::Other_Format; });
+    QString visible = QString::fromStdU32String(codes).normalized(QString::NormalizationForm_C);
+    for (QChar& character : visible.replace("\r\n", "\n")) {
+        if (character == '\r' || character == QChar::LineSeparator ||
+            character == QChar::ParagraphSeparator)
             character = '\n';
-        if (character < ' ' && character != kept)
+        if (character.category() == QChar::Other_Control && character != kept)
             character = ' ';
     }
-    return text;
+    return visible;
 }
 
 void addLine(Page& page, const Cell& cell, Font font, double baseline, QStringView line)

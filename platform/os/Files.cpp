@@ -7,25 +7,35 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-[[noreturn]] void throwNotWritten(const QFileDevice& file)
+[[noreturn]] void throwNotWritten(const QString& path, const QString& reason)
 {
-    throw Exception(
-        QString("No se pudo escribir el archivo %1: %2").arg(file.fileName(), file.errorString()));
+    throw Exception(QString("No se pudo escribir el archivo %1: %2").arg(path, reason));
+}
+
+QByteArray readWith(const QString& path, const std::function<QByteArray(QFile&)>& read)
+{
+    QFile file(path);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? read(file) : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw Exception(QString("No se pudo leer el archivo %1: %2").arg(path, file.errorString()));
+    return content;
 }
 
 } // namespace
 
 QByteArray readFile(const QString& path)
 {
-    QFile file(path);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFile::NoError)
-        throw Exception(QString("No se pudo leer el archivo %1: %2").arg(path, file.errorString()));
-    return content;
+    return readWith(path, &QFile::readAll);
+}
+
+bool fileBeginsWith(const QString& path, const QByteArray& beginning)
+{
+    return readWith(path, [&](QFile& file) { return file.read(beginning.size()); }) == beginning;
 }
 
 void replaceFile(const QString& path, const std::function<void(const AppendBytes&)>& write)
@@ -35,24 +45,37 @@ void replaceFile(const QString& path, const std::function<void(const AppendBytes
     if (const QFileInfo earlier(path); earlier.exists() && !earlier.isFile())
         throw Exception(QString("No se pudo escribir %1: no es un archivo.").arg(path));
     if (!file.open(QIODevice::WriteOnly))
-        throwNotWritten(file);
+        throwNotWritten(path, file.errorString());
     // On a full disk QSaveFile would commit half a file: it takes a short write for a good one, and
     // overlooks a failure of its last flush.
     write([&](QByteArrayView bytes) {
         while (!bytes.isEmpty()) {
             const qint64 written = file.write(bytes.data(), bytes.size());
             if (written <= 0)
-                throwNotWritten(file);
+                throwNotWritten(path, file.errorString());
             bytes = bytes.sliced(written);
         }
     });
-    if (!file.flush() || !file.commit())
-        throwNotWritten(file);
+    if (!file.flush())
+        throwNotWritten(path, file.errorString());
+    // It overlooks a failed sync too, which is how a network share reports a full quota. EINVAL
+    // only says that the file system has no such thing.
+    if (fsync(file.handle()) != 0 && errno != EINVAL)
+        throwNotWritten(path, qt_error_string(errno));
+    if (!file.commit())
+        throwNotWritten(path, file.errorString());
 }
 
 void replaceFile(const QString& path, const QByteArray& content)
 {
     replaceFile(path, [&](const AppendBytes& append) { append(content); });
+}
+
+QString withExtension(const QString& path, const QString& extension)
+{
+    const QString ending = '.' + extension;
+    const bool complete = extension.isEmpty() || path.endsWith(ending, Qt::CaseInsensitive);
+    return complete || path.isEmpty() || QFileInfo(path).isDir() ? path : path + ending;
 }
 
 void createFolderOf(const QString& path)

@@ -8,6 +8,8 @@ namespace platform {
 
 /// The whole file. Throws when it cannot be read.
 QByteArray readFile(const QString& path);
+/// Reads no more of the file than it takes to tell. Throws when it cannot be read.
+bool fileBeginsWith(const QString& path, const QByteArray& beginning);
 
 /// Adds bytes to the file being written. Throws when it cannot.
 using AppendBytes = std::function<void(QByteArrayView)>;
@@ -16,6 +18,9 @@ using AppendBytes = std::function<void(QByteArrayView)>;
 /// of that name stays as it was and nothing else is left behind. Throws on any failure.
 void replaceFile(const QString& path, const std::function<void(const AppendBytes&)>& write);
 void replaceFile(const QString& path, const QByteArray& content);
+
+/// The path with a dot and the extension added, unless it ends in them, is empty or names a folder.
+QString withExtension(const QString& path, const QString& extension);
 
 /// Creates the folder that is to hold this file, with the folders above it.
 void createFolderOf(const QString& path);

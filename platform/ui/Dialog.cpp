@@ -1,18 +1,39 @@
 #include "platform/ui/Dialog.h"
 
+#include "platform/os/Files.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace platform {
 namespace {
 
+/// Qt adds its default suffix only to a name without any dot.
+class FileChooser : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QString typed = selectedFiles().value(0);
+        const QString complete = withExtension(typed, defaultSuffix());
+        if (acceptMode() == AcceptSave && complete != typed) {
+            // The first drops a selection in the list, and leaves an edit with the focus alone.
+            selectFile(complete);
+            if (auto* edit = findChild<QLineEdit*>("fileNameEdit"))
+                edit->setText(complete);
+        }
+        QFileDialog::accept();
+    }
+};
+
 bool ask(FileDialog& settings, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(frontWindow(), settings.title, {}, settings.filter);
+    FileChooser dialog(frontWindow(), settings.title, {}, settings.filter);
     // The desktop's own dialog would speak the desktop's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmsOverwrite);

@@ -34,7 +34,8 @@ struct FileDialog {
     QString title{};
     /// As in "Texto (*.txt)".
     QString filter{};
-    /// Added to a name that is typed without an extension.
+    /// Added to a name to save under that does not end in it, before any question about
+    /// overwriting.
     QString defaultExtension{};
     bool confirmsOverwrite = true;
     /// The name proposed, and afterwards the one chosen.

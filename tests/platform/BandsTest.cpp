@@ -107,6 +107,23 @@ TEST_F(Typesetting, ATextTooWideIsSetSmallerAndAGrowingOnePushesWhatIsBelowIt)
     EXPECT_LT(texts[5].x + Typeface::width(texts[5].font, amount), 35);
 }
 
+TEST_F(Typesetting, InvisibleCharactersLeaveNoMark)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"\u202D1234\u202C\u200E", "1234"}, {"12\u00AD34", "1234"},
+        {"\uFEFF12\U000E002034", "1234"},   {"a\u0085b\u009Fc\u007Fñ", "a b c ñ"},
+        {"a\tb\u2029c", "a b c"},           {"n\u200D\u0303", "ñ"},
+    };
+    for (const auto& [pasted, printed] : cases) {
+        for (const Band& band :
+             {bandOf(4, ""),
+              Band{.name = "fixed", .height = 4, .cells = {Cell{0, 100, 0, 4, plain, ""}}}}) {
+            const PreparedReport report{{}, {typeset(band, {pasted}).content}, {}, {}};
+            EXPECT_THAT(textsOf(report), ElementsAre(printed));
+        }
+    }
+}
+
 TEST_F(Typesetting, TheEngineGroupsRowsRunsHandlersAndPrintsValuesAsTheyAre)
 {
     DataSet shops(nullptr, "shops");

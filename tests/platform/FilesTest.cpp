@@ -4,8 +4,36 @@
 #include "platform/os/IniFile.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace platform;
+
+namespace {
+
+bool quotaIsFull = false;
+
+int syncUnlessFull(long call, int file)
+{
+    errno = EDQUOT;
+    return quotaIsFull ? -1 : int(syscall(call, file));
+}
+
+} // namespace
+
+// These take the C library's place in this program. A network share reports a full quota here, when
+// every write has already succeeded.
+int fsync(int fd)
+{
+    return syncUnlessFull(SYS_fsync, fd);
+}
+
+int fdatasync(int fildes)
+{
+    return syncUnlessFull(SYS_fdatasync, fildes);
+}
 
 namespace tests {
 namespace {
@@ -39,6 +67,9 @@ TEST_F(Files, AFailedWriteLeavesTheEarlierFileAndNothingElse)
         EXPECT_THAT(failureOf([&] { replaceFile(path("kept"), QByteArray(size, 'x')); }),
                     Has("No se pudo escribir"));
     }
+    const QScopedValueRollback full(quotaIsFull, true);
+    EXPECT_THAT(failureOf([&] { replaceFile(path("kept"), "later"); }), Has("No se pudo escribir"));
+
     EXPECT_EQ(readFile(path("kept")), "earlier");
     EXPECT_THAT(QDir(path("")).entryList(QDir::Files | QDir::Hidden), ElementsAre("kept"));
 }

@@ -229,12 +229,14 @@ TEST_F(Preview, PrintsTheChosenPagesOrSaysThatItCouldNot)
 TEST_F(Preview, AFailedOrCancelledExportLeavesTheEarlierFile)
 {
     QDir().mkdir(path("out"));
-    replaceFile(path("out/r.pdf"), "earlier");
-    for (const char* command : {"quickExport", "save"}) {
+    for (const auto& [command, file] :
+         {std::pair{"quickExport", "out/r.pdf"}, {"save", "out/r.vrp"}}) {
+        replaceFile(path(file), "earlier");
         const FullDisk disk(3000);
         pilot.answer = QMessageBox::Yes;
-        withFile(command, path("out/r.pdf"));
+        withFile(command, path(file));
         EXPECT_THAT(message(), Has("No se pudo escribir")) << command;
+        EXPECT_EQ(readFile(path(file)), "earlier");
     }
     EXPECT_THAT(failureOf([&] { PdfExport().write(window.report(), path("missing/r.pdf")); }),
                 Has("No se pudo escribir"));
@@ -243,7 +245,25 @@ TEST_F(Preview, AFailedOrCancelledExportLeavesTheEarlierFile)
     withFile("quickExport", path("out/r.pdf"));
 
     EXPECT_EQ(readFile(path("out/r.pdf")), "earlier");
-    EXPECT_THAT(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), ElementsAre("r.pdf"));
+    EXPECT_THAT(QDir(path("out")).entryList(QDir::Files | QDir::Hidden),
+                ElementsAre("r.pdf", "r.vrp"));
+}
+
+TEST_F(Preview, ANameGetsItsExtensionBeforeTheQuestionAboutOverwriting)
+{
+    QDir().mkdir(path("out"));
+    replaceFile(path("out/Nomina Dic. 2026"), "another file");
+    withFile("quickExport", path("out/Nomina 15.12.2026"));
+    withFile("quickExport", path("out/MAYO.PDF"));
+    withFile("save", path("out/Nomina Dic. 2026"));
+    EXPECT_EQ(message(), "");
+    EXPECT_THAT(QDir(path("out")).entryList(QDir::Files),
+                ElementsAre("MAYO.PDF", "Nomina 15.12.2026.pdf", "Nomina Dic. 2026",
+                            "Nomina Dic. 2026.vrp"));
+
+    pilot.answer = QMessageBox::Yes;
+    withFile("save", path("out/Nomina Dic. 2026"));
+    EXPECT_THAT(message(), Has("Nomina Dic. 2026.vrp"));
 }
 
 TEST_F(Preview, OpensWhatItSavedAndRefusesAnythingElse)
@@ -266,6 +286,11 @@ TEST_F(Preview, OpensWhatItSavedAndRefusesAnythingElse)
         EXPECT_THAT(message(), Has("bad.vrp"));
         EXPECT_EQ(window.report().pageCount(), 30);
     }
+
+    // A terabyte that takes no room on the disk, and could not be read into memory.
+    ASSERT_TRUE(QFile::resize(path("bad.vrp"), qint64(1) << 40));
+    withFile("open", path("bad.vrp"));
+    EXPECT_THAT(message(), Has("no es un reporte preparado"));
 
     view.goToPage(29);
     saveReport(sampleReport({100, 100}, 2), path("other.vrp"));
