@@ -1,5 +1,6 @@
 #include "tests/report/Report.h"
 
+#include "platform/bands/Typeface.h"
 #include "platform/bands/preview/PreviewWindow.h"
 
 using namespace platform;
@@ -12,6 +13,7 @@ struct Printed {
     int page;
     double x;
     double y;
+    double right;
     QString text;
 };
 
@@ -44,8 +46,10 @@ protected:
         for (int number = 0; number < report.pageCount(); ++number) {
             const Page& page = report.pages[number];
             for (const TextLine& line : page.texts) {
-                if (page.textOf(line).startsWith(beginning))
-                    found.push_back({number, line.x, line.y, page.textOf(line).toString()});
+                const QString text = page.textOf(line).toString();
+                if (text.startsWith(beginning))
+                    found.push_back(
+                        {number, line.x, line.y, line.x + Typeface::width(line.font, text), text});
             }
         }
         return found;
@@ -104,6 +108,28 @@ TEST_F(Layouts, PerUnitLinesPrintInBlocksOfSixteenToTheMillimetre)
     }
     EXPECT_EQ(report.paper, QSizeF(216, 279));
     EXPECT_EQ(report.pages[1].pictures.at(0).area, QRectF(17, 5, 26, 26));
+}
+
+TEST_F(Layouts, AmountsAndTheirTotalsEndUnderTheirColumnsTitle)
+{
+    addEmployee(1, 1);
+    addLine(1, "1", 500, 40);
+    preview(true);
+    const struct {
+        const char* title;
+        const char* amount;
+        double edge;
+        size_t times;
+    } columns[] = {{"Cantidad", "1,00", 115, 2},
+                   {"Devengados", "100,00", 140, 3},
+                   {"Deducidos", "40,00", 165, 3}};
+    for (const auto& [title, amount, edge, times] : columns) {
+        // The page's margin, and the padding of a cell.
+        const auto endsAtEdge =
+            testing::Field(&Printed::right, testing::DoubleNear(10 + edge - 0.53, 0.01));
+        EXPECT_THAT(printed(title), ElementsAre(endsAtEdge)) << title;
+        EXPECT_THAT(printed(amount), ElementsAreArray(std::vector(times, endsAtEdge))) << title;
+    }
 }
 
 TEST_F(Layouts, TheGrandTotalKeepsAnEmployeeTogetherAndEndsOnAPageOfItsOwn)

@@ -88,14 +88,19 @@ TEST_P(Selection, ComesInEachOfTheFourOrders)
     addContract(1, "1", "cod_niv2 = 2, cod_carg = 'DIR01'");
     addContract(2, "1", "cod_niv2 = 1, cod_carg = 'TEC02'");
     addContract(3, "1", "cod_niv2 = 1, cod_carg = 'PRO03'");
-    for (const auto& [employee, surname] : {std::pair{1, "MORA"}, {2, "ZEA"}, {3, "ARCE"}}) {
+    // The first position by code and the last by level.
+    addContract(4, "1", "cod_niv2 = 2, cod_carg = 'AUX05'");
+    for (const auto& [employee, surname] :
+         {std::pair{1, "MORA"}, {2, "ZEA"}, {3, "ARCE"}, {4, "DIAZ"}}) {
         addLine(employee, "1", 1, 10);
         execute("UPDATE bi_emple SET ape_empl = ? WHERE cod_empl = ?", {surname, employee});
     }
     start();
     set("EdtCodCont", "1");
-    for (const auto& [perUnit, order, employees] :
-         {std::array{"1", "0", "231"}, {"1", "1", "231"}, {"0", "0", "312"}, {"0", "1", "132"}}) {
+    for (const auto& [perUnit, order, employees] : {std::array{"1", "0", "2314"},
+                                                    {"1", "1", "2314"},
+                                                    {"0", "0", "3412"},
+                                                    {"0", "1", "1324"}}) {
         press("BtnParametros");
         set("RdgOrdena", order);
         set("ChcFNive", perUnit);
