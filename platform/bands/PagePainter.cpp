@@ -1,11 +1,9 @@
 #include "platform/bands/PagePainter.h"
 
 #include "platform/bands/Typeface.h"
-#include "platform/data/Exception.h"
 
 #include <QGlyphRun>
 #include <QPainter>
-#include <QPrinter>
 
 namespace bands {
 namespace {
@@ -31,15 +29,15 @@ void paintBoxes(QPainter& painter, const Page& page)
 void paintText(QPainter& painter, const TextLine& line, QStringView text)
 {
     const double scale = line.font.points * millimetresPerPoint / Typeface::rawFontSize;
+    QList<quint32> glyphs;
     QList<QPointF> positions;
-    Typeface::layOut(line.font, text, line.x,
-                     [&](quint32, double x) { positions += QPointF(x, line.y) / scale; });
-    const QRawFont& font = Typeface::of(line.font).painterFont();
-    QList<quint32> glyphs = font.glyphIndexesForString(text.toString());
-    glyphs.resize(positions.size());
+    Typeface::layOut(line.font, text, line.x, [&](quint32 glyph, double x) {
+        glyphs += glyph;
+        positions += QPointF(x, line.y) / scale;
+    });
 
     QGlyphRun run;
-    run.setRawFont(font);
+    run.setRawFont(Typeface::of(line.font).rawFont());
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     const QTransform millimetres = painter.transform();
@@ -61,52 +59,6 @@ void paintPage(QPainter& painter, const PreparedReport& report, int page)
     for (const TextLine& line : content.texts)
         paintText(painter, line, content.textOf(line));
     painter.restore();
-}
-
-void setUpPrinter(QPrinter& printer, const PreparedReport& report)
-{
-    const bool landscape = report.paper.width() > report.paper.height();
-    printer.setFullPage(true);
-    printer.setPageSize(
-        QPageSize(landscape ? report.paper.transposed() : report.paper, QPageSize::Millimeter));
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-}
-
-std::vector<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage)
-{
-    std::vector<int> pages;
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    for (int copy = 0; copy < copies; ++copy) {
-        for (int page = 0; page < pageCount; ++page) {
-            if (printer.printRange() == QPrinter::CurrentPage
-                    ? page == currentPage
-                    : printer.pageRanges().isEmpty() || printer.pageRanges().contains(page + 1))
-                pages.push_back(page);
-        }
-    }
-    if (pages.empty())
-        throw platform::Exception("El reporte no tiene las páginas que se pidió imprimir.");
-    if (!printer.collateCopies())
-        std::sort(pages.begin(), pages.end());
-    if (printer.pageOrder() == QPrinter::LastPageFirst)
-        std::reverse(pages.begin(), pages.end());
-    return pages;
-}
-
-void printPages(QPrinter& printer, const PreparedReport& report, const std::vector<int>& pages)
-{
-    QPainter painter;
-    bool printing = painter.begin(&printer);
-    if (printing) {
-        painter.scale(printer.logicalDpiX() / millimetresPerInch,
-                      printer.logicalDpiY() / millimetresPerInch);
-    }
-    for (size_t sheet = 0; printing && sheet < pages.size(); ++sheet) {
-        printing = sheet == 0 || printer.newPage();
-        paintPage(painter, report, pages[sheet]);
-    }
-    if (!printing || !painter.end() || printer.printerState() == QPrinter::Error)
-        throw platform::Exception("No se pudo imprimir el reporte.");
 }
 
 } // namespace bands

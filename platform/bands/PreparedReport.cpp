@@ -21,4 +21,23 @@ void Page::add(const Page& other, QPointF offset)
         addText(line.x + offset.x(), line.y + offset.y(), line.font, other.textOf(line));
 }
 
+void Page::shrink(double factor, QPointF corner)
+{
+    const auto place = [&](float& x, float& y) {
+        x = float(corner.x() + x * factor);
+        y = float(corner.y() + y * factor);
+    };
+    for (Box& box : boxes) {
+        place(box.x, box.y);
+        box.width *= float(factor);
+        box.height *= float(factor);
+    }
+    for (Picture& picture : pictures)
+        picture.area = {corner + picture.area.topLeft() * factor, picture.area.size() * factor};
+    for (TextLine& line : texts) {
+        place(line.x, line.y);
+        line.font.points *= float(factor);
+    }
+}
+
 } // namespace bands

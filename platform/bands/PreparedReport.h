@@ -71,6 +71,8 @@ struct Page {
     void addText(double x, double y, Font font, QStringView text);
     /// Copies everything from another page, moved by an offset.
     void add(const Page& other, QPointF offset);
+    /// Scales everything, type included, and puts the page's top left at `corner`.
+    void shrink(double factor, QPointF corner);
 
     bool operator==(const Page&) const = default;
 };

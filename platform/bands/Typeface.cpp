@@ -56,12 +56,6 @@ qsizetype firstLineLength(Font font, QStringView paragraph, double width)
 Typeface::Typeface(bool bold)
     : m_file(installedFile(bold)), m_font(m_file, rawFontSize, QFont::PreferNoHinting)
 {
-    QFont named(family);
-    named.setBold(bold);
-    named.setPixelSize(int(rawFontSize));
-    named.setHintingPreference(QFont::PreferNoHinting);
-    m_painterFont = QRawFont::fromFont(named);
-
     if (!m_font.isValid())
         throw platform::Exception(QString("No se pudo leer la fuente %1.").arg(m_file));
     for (size_t code = 0; code < m_latin.size(); ++code)

@@ -46,9 +46,8 @@ public:
     }
 
     const QString& file() const { return m_file; }
-    /// The same face from Qt's font database, `rawFontSize` pixels high. A printer gets that one as
-    /// a font, and one read from a file as outlines. It may number its glyphs differently.
-    const QRawFont& painterFont() const { return m_painterFont; }
+    /// The face for a QPainter, `rawFontSize` pixels high.
+    const QRawFont& rawFont() const { return m_font; }
     static constexpr double rawFontSize = 64;
 
 private:
@@ -64,7 +63,6 @@ private:
 
     QString m_file;
     QRawFont m_font;
-    QRawFont m_painterFont;
     std::array<Glyph, 256> m_latin;
     std::unordered_map<char16_t, Glyph> m_rare;
 };

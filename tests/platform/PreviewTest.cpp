@@ -1,4 +1,5 @@
 #include "tests/support/Pdf.h"
+#include "tests/support/PrintServer.h"
 #include "tests/support/Testing.h"
 
 #include "platform/bands/PagePainter.h"
@@ -9,14 +10,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -40,7 +41,7 @@ PreparedReport sampleReport(QSizeF paper, int pages)
         page.boxes = {{10, 40, 196, 6, qRgb(204, 204, 204)}, {60, 90, 81, 0}};
         page.pictures = {{QRectF(10, 5, 30, 20), 0}};
         page.addText(50, 15, {20, true}, u"Compañía Ñandú");
-        page.addText(12, 70, {20, false}, QString("Hoja %1 fin").arg(number));
+        page.addText(12, paper.height() - 10.4, {20, false}, QString("Hoja %1 fin").arg(number));
     }
     return report;
 }
@@ -71,6 +72,18 @@ protected:
     {
         inDialog([&] { press(window, command); },
                  [&](QDialog& dialog) { chooseFile(dialog, file); });
+    }
+
+    /// Paper and orientation by their places in the lists.
+    void setUpPage(const char* paper, const char* orientation, double leftMargin = 10)
+    {
+        inDialog([&] { press(window, "pageSetup"); },
+                 [&](QDialog& dialog) {
+                     set(dialog, "paper", paper);
+                     set(dialog, "orientation", orientation);
+                     control<QDoubleSpinBox>(dialog, "left").setValue(leftMargin);
+                     dialog.accept();
+                 });
     }
 
     QImage firstPageOf(const QString& pdf)
@@ -151,17 +164,9 @@ TEST_F(Preview, FindGoesToEachMatchMarksItAndWrapsRound)
 
 TEST_F(Preview, PageSetupRunsTheReportAgainOrKeepsIt)
 {
-    const auto setUpPage = [&](const char* paper, double leftMargin) {
-        inDialog([&] { press(window, "pageSetup"); },
-                 [&](QDialog& dialog) {
-                     set(dialog, "paper", paper);
-                     control<QDoubleSpinBox>(dialog, "left").setValue(leftMargin);
-                     dialog.accept();
-                 });
-    };
-    setUpPage("1", 10);
+    setUpPage("1", "0");
     EXPECT_EQ(window.report().paper, QSizeF(216, 330));
-    setUpPage("0", 40);
+    setUpPage("0", "0", 40);
     EXPECT_EQ(message(), "no cabe");
     EXPECT_EQ(window.report().paper, QSizeF(216, 330));
 }
@@ -181,49 +186,6 @@ TEST_F(Preview, ThePdfIsSearchableWithEmbeddedFontsAndOneLogo)
     const QString fonts = runProgram("pdffonts", {path("r.pdf")}).output;
     EXPECT_EQ(fonts.count(QRegularExpression("LiberationSans.* yes yes yes")), 2);
     EXPECT_EQ(readFile(path("r.pdf")).count("/Subtype /Image"), 1);
-}
-
-TEST_F(Preview, ScreenPrinterAndPdfShowTheSamePage)
-{
-    withFile("quickExport", path("exported.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(path("printed.pdf"));
-    setUpPrinter(printer, window.report());
-    printPages(printer, window.report(), {0, 6});
-    EXPECT_THAT(pdfPages(path("printed.pdf")), ElementsAre(Has("Hoja 1"), Has("Hoja 7")));
-
-    QImage screen(2160, 2790, QImage::Format_RGB32);
-    screen.fill(Qt::white);
-    const QImage blank = screen.copy();
-    QPainter painter(&screen);
-    painter.scale(10, 10);
-    paintPage(painter, window.report(), 0);
-
-    EXPECT_GT(difference(screen, blank), 0.01);
-    EXPECT_LT(difference(screen, firstPageOf(path("exported.pdf"))), 0.0005);
-    EXPECT_LT(difference(screen, firstPageOf(path("printed.pdf"))), 0.0005);
-}
-
-TEST_F(Preview, PrintsTheChosenPagesOrSaysThatItCouldNot)
-{
-    const auto printTo = [&](const QString& file) {
-        inDialog([&] { press(window, "print"); },
-                 [&](QDialog& dialog) {
-                     QPrinter& printer = *dynamic_cast<QPrintDialog&>(dialog).printer();
-                     printer.setOutputFileName(file);
-                     printer.setFromTo(4, 5);
-                     dialog.done(QDialog::Accepted);
-                 });
-    };
-    printTo(path("printed.pdf"));
-    EXPECT_THAT(pdfPages(path("printed.pdf")), ElementsAre(Has("Hoja 4"), Has("Hoja 5")));
-    printTo(path("missing/printed.pdf"));
-    EXPECT_THAT(message(), Has("No se pudo escribir"));
-
-    QPrinter broken;
-    broken.setOutputFileName(path("missing/printed.pdf"));
-    EXPECT_EQ(failureOf([&] { printPages(broken, window.report(), {0}); }),
-              "No se pudo imprimir el reporte.");
 }
 
 TEST_F(Preview, AFailedOrCancelledExportLeavesTheEarlierFile)
@@ -297,6 +259,218 @@ TEST_F(Preview, OpensWhatItSavedAndRefusesAnythingElse)
     withFile("open", path("other.vrp"));
     EXPECT_EQ(control<QLabel>(window, "pageCount").text(), "de 2");
     EXPECT_FALSE(control<QAction>(window, "pageSetup").isEnabled());
+}
+
+class Printing : public Preview {
+protected:
+    static constexpr auto toFile = "Imprimir a archivo (PDF)";
+
+    /// Goes through the print dialog, where `choose` may make further choices.
+    void print(const QString& printer, const DialogPilot::Visit& choose = {})
+    {
+        inDialog([&] { press(window, "print"); },
+                 [&](QDialog& dialog) {
+                     pick(dialog, "printers", printer);
+                     if (choose)
+                         choose(dialog);
+                     dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly)
+                         ->button(QDialogButtonBox::Ok)
+                         ->click();
+                 });
+    }
+
+    void inProperties(QDialog& dialog, const DialogPilot::Visit& choose)
+    {
+        inDialog([&] { press(dialog, "properties"); },
+                 [&](QDialog& properties) {
+                     choose(properties);
+                     properties.accept();
+                 });
+    }
+
+    static void pick(QDialog& dialog, const char* list, const QString& beginning)
+    {
+        const int index = control<QComboBox>(dialog, list).findText(beginning, Qt::MatchStartsWith);
+        set(dialog, list, QString::number(index));
+    }
+
+    static void chooseRange(QDialog& dialog, int from, int to)
+    {
+        press(dialog, "printRange");
+        control<QSpinBox>(dialog, "from").setValue(from);
+        control<QSpinBox>(dialog, "to").setValue(to);
+    }
+
+    PrintServer::Job onlyJob()
+    {
+        const std::vector<PrintServer::Job> jobs = server.takeJobs();
+        EXPECT_EQ(jobs.size(), 1);
+        return jobs.empty() ? PrintServer::Job() : jobs.front();
+    }
+
+    /// As in "4 5 6".
+    static QString pageNumbersOf(const QString& pdf)
+    {
+        return pdfPages(pdf).join(' ').remove(QRegularExpression(R"([^\d ])")).simplified();
+    }
+
+    /// The first page's size, and the corner at which its last word ends, in whole millimetres.
+    static QString measuresOf(const QString& pdf)
+    {
+        const QRegularExpression numbers(
+            R"re(width="(.*?)" height="(.*?)".*xMax="(.*?)" yMax="(.*?)">fin<)re",
+            QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch found =
+            numbers.match(runProgram("pdftotext", {"-bbox", "-l", "1", pdf, "-"}).output);
+        QString measures = "%1x%2 to %3,%4";
+        for (const QString& points : found.capturedTexts().mid(1))
+            measures = measures.arg(qRound(points.toDouble() * millimetresPerPoint));
+        return measures;
+    }
+
+    PrintServer server;
+};
+
+TEST_F(Printing, ScreenPrinterAndPdfShowTheSamePage)
+{
+    QImage blank(2160, 2790, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const auto screen = [&](double scale = 1, QPointF corner = {}) {
+        QImage picture = blank;
+        QPainter painter(&picture);
+        painter.translate(10 * corner);
+        painter.scale(10 * scale, 10 * scale);
+        paintPage(painter, window.report(), 0);
+        painter.end();
+        return picture;
+    };
+    withFile("quickExport", path("exported.pdf"));
+    print("oficina");
+    EXPECT_GT(difference(screen(), blank), 0.01);
+    EXPECT_LT(difference(screen(), firstPageOf(path("exported.pdf"))), 0.0005);
+    EXPECT_LT(difference(screen(), firstPageOf(onlyJob().pdf)), 0.0005);
+
+    // Legal on Letter: 356 mm in the 273 that the printer reaches, and centred.
+    setUpPage("2", "0");
+    print("carta");
+    EXPECT_LT(difference(screen(273.0 / 356, {25.1, 3.2}), firstPageOf(onlyJob().pdf)), 0.0005);
+}
+
+TEST_F(Printing, TheJobAsksForTheReportsPaperAndASmallerSheetGetsTheWholePage)
+{
+    constexpr auto letter = "0", oficio = "1", legal = "2", upright = "0", onItsSide = "1";
+    const struct {
+        const char* paper;
+        const char* orientation;
+        const char* queue;
+        /// The paper picked in the printer's properties. Empty when they are only confirmed.
+        std::optional<QString> picked;
+        QString media;
+        QString measures;
+    } cases[] = {
+        {letter, upright, "oficina", {}, "Letter", "216x279 to 42,270"},
+        {oficio, upright, "oficina", {}, "Oficio", "216x330 to 42,321"},
+        {legal, upright, "oficina", {}, "Legal", "216x356 to 42,347"},
+        {legal, upright, "oficina", "", "Legal", "216x356 to 42,347"},
+        {legal, onItsSide, "oficina", {}, "Legal", "356x216 to 42,207"},
+        {legal, upright, "cruda", {}, "Legal", "216x356 to 42,347"},
+        {letter, upright, "oficina", "Legal", "Legal", "216x356 to 42,270"},
+        // Scaled to what the printer reaches, which leaves out 3.2 mm at each edge.
+        {legal, upright, "carta", {}, "Letter", "216x279 to 57,269"},
+        {legal, onItsSide, "carta", {}, "Letter", "279x216 to 35,162"},
+        {oficio, upright, "oficina", "A4", "A4", "210x297 to 47,286"},
+    };
+    for (const auto& each : cases) {
+        setUpPage(each.paper, each.orientation);
+        print(each.queue, [&](QDialog& dialog) {
+            if (!each.picked)
+                return;
+            inProperties(dialog, [&](QDialog& properties) {
+                if (!each.picked->isEmpty())
+                    pick(properties, "pageSizeCombo", *each.picked);
+            });
+        });
+        const PrintServer::Job job = onlyJob();
+        SCOPED_TRACE(&each - cases);
+        EXPECT_EQ(job.attributes["media"], each.media);
+        EXPECT_EQ(measuresOf(job.pdf), each.measures);
+        EXPECT_EQ(pdfPages(job.pdf).filter("fin").size(), 30);
+    }
+}
+
+TEST_F(Printing, TheDialogsChoicesTakeEffect)
+{
+    print("oficina", [&](QDialog& dialog) {
+        chooseRange(dialog, 4, 6);
+        control<QSpinBox>(dialog, "copies").setValue(3);
+        set(dialog, "collate", "1");
+        set(dialog, "reverse", "1");
+        press(dialog, "duplexLong");
+        inProperties(dialog, [](QDialog& properties) {
+            pick(properties, "pagesPerSheetCombo", "2");
+            control<QSpinBox>(properties, "jobPrioritySpinBox").setValue(70);
+        });
+    });
+    PrintServer::Job job = onlyJob();
+    EXPECT_EQ(pageNumbersOf(job.pdf), "6 5 4");
+    for (const auto& [name, value] : {std::pair{"job-name", "Velmar"},
+                                      {"copies", "3"},
+                                      {"Collate", "true"},
+                                      {"sides", "two-sided-long-edge"},
+                                      {"number-up", "2"},
+                                      {"job-priority", "70"}})
+        EXPECT_EQ(job.attributes[name], value) << name;
+
+    view.goToPage(6);
+    print("carta", [](QDialog& dialog) { press(dialog, "printCurrentPage"); });
+    job = onlyJob();
+    EXPECT_THAT(job.attributes["job-printer-uri"], Has("/carta"));
+    EXPECT_EQ(pageNumbersOf(job.pdf), "7");
+    EXPECT_FALSE(firstPageOf(job.pdf).allGray());
+
+    print("oficina", [](QDialog& dialog) {
+        chooseRange(dialog, 4, 9);
+        pick(dialog, "pageSetCombo", "Páginas impares");
+        set(dialog, "reverse", "1");
+    });
+    job = onlyJob();
+    EXPECT_EQ(pageNumbersOf(job.pdf), "9 7 5");
+    EXPECT_FALSE(job.attributes.contains("page-set"));
+
+    setUpPage("1", "0");
+    print(toFile, [&](QDialog& dialog) {
+        set(dialog, "filename", path("Nomina 15.12.2026"));
+        chooseRange(dialog, 4, 5);
+        control<QSpinBox>(dialog, "copies").setValue(2);
+        set(dialog, "collate", "0");
+        press(dialog, "grayscale");
+    });
+    const QString file = path("Nomina 15.12.2026.pdf");
+    EXPECT_EQ(pageNumbersOf(file), "4 4 5 5");
+    EXPECT_EQ(measuresOf(file), "216x330 to 42,321");
+    EXPECT_TRUE(firstPageOf(file).allGray());
+    EXPECT_THAT(server.takeJobs(), IsEmpty());
+}
+
+TEST_F(Printing, AJobThatIsNotWholeOrNotTakenIsReportedWithTheReason)
+{
+    const auto failedFor = [](const char* reason) {
+        return testing::AllOf(Has("No se pudo imprimir el reporte."), Has(reason));
+    };
+    ASSERT_EQ(runProgram("/usr/sbin/cupsreject", {"carta"}).status, 0);
+    print("carta");
+    EXPECT_THAT(message(), failedFor("carta"));
+    {
+        const FullDisk disk(8000);
+        print("oficina");
+        EXPECT_THAT(message(), failedFor("No se pudo escribir"));
+        print(toFile, [&](QDialog& dialog) { set(dialog, "filename", path("printed.pdf")); });
+        EXPECT_THAT(message(), failedFor("No se pudo escribir"));
+    }
+    pilot.onProgress = [](QDialog& progress) { dynamic_cast<QProgressDialog&>(progress).cancel(); };
+    print("oficina");
+    EXPECT_EQ(message(), "");
+    EXPECT_THAT(server.takeJobs(), IsEmpty());
 }
 
 } // namespace

@@ -1,18 +1,18 @@
 #include "platform/bands/preview/PreviewWindow.h"
 
-#include "platform/bands/PagePainter.h"
 #include "platform/bands/ReportFile.h"
 #include "platform/bands/preview/PageSetupDialog.h"
 #include "platform/bands/preview/PageView.h"
+#include "platform/bands/preview/PrintDialog.h"
+#include "platform/data/Exception.h"
 #include "platform/ui/Application.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QScopedValueRollback>
+#include <QTemporaryDir>
 
 // The preview's commands that print, write or read the report.
 
@@ -30,32 +30,27 @@ FileDialog preparedReportDialog(const QString& title)
 
 void PreviewWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(application().title);
-    setUpPrinter(printer, m_report);
-
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QPrintDialog::PrintCurrentPage);
-    dialog.setMinMax(1, m_report.pageCount());
-    // The second way to give a range has no Spanish label, and leaves the choosing to CUPS.
-    for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
-        if (auto* control = dialog.findChild<QWidget*>(name))
-            control->hide();
-    }
-    if (runModal(dialog) != Accepted)
+    const std::optional<PrintJob> job = askPrintJob(this, m_report, m_view->currentPage());
+    if (!job)
         return;
 
-    const std::vector<int> pages =
-        chosenPages(printer, m_report.pageCount(), m_view->currentPage());
-    if (printer.outputFileName().isEmpty()) {
-        printPages(printer, m_report, pages);
-        return;
+    // Not through a QPrinter, which overlooks both a full disk and a queue that refuses the job.
+    try {
+        if (!job->file.isEmpty()) {
+            writePdf(job->sheets, job->file, "Imprimiendo…");
+            return;
+        }
+        const QTemporaryDir folder;
+        if (!folder.isValid())
+            throw Exception("No se pudo crear una carpeta temporal: " + folder.errorString());
+        const QString pdf = folder.filePath("reporte.pdf");
+        writePdf(job->sheets, pdf, "Imprimiendo…");
+        sendToPrintQueue(job->queue, pdf, application().title, job->options);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        throw Exception(QString("No se pudo imprimir el reporte.\n\nDetalle: ") + failure.what());
     }
-    // Qt's own printing to a file overlooks a full disk, and has emptied the earlier file by then.
-    PreparedReport chosen{m_report.paper, {}, m_report.images, {}};
-    for (const int page : pages)
-        chosen.pages.push_back(m_report.pages[page]);
-    writePdf(chosen, printer.outputFileName());
 }
 
 void PreviewWindow::openReport()
@@ -82,14 +77,15 @@ void PreviewWindow::exportPdf()
                       .defaultExtension = "pdf",
                       .confirmsOverwrite = m_pdf.confirmsOverwrite};
     if (dialog.askToSave())
-        writePdf(m_report, dialog.fileName);
+        writePdf(m_report, dialog.fileName, "Exportando a PDF…");
 }
 
-void PreviewWindow::writePdf(const PreparedReport& pages, const QString& path)
+void PreviewWindow::writePdf(const PreparedReport& pages, const QString& path,
+                             const QString& activity)
 {
     const QScopedValueRollback exporting(m_exporting, true);
     // One step more than there are pages: the window stays until the file is closed.
-    QProgressDialog progress("Exportando a PDF…", "Cancelar", 0, pages.pageCount() + 1, this);
+    QProgressDialog progress(activity, "Cancelar", 0, pages.pageCount() + 1, this);
     progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.show();

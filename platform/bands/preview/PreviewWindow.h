@@ -51,7 +51,7 @@ private:
     void openReport();
     void saveReportAs();
     void exportPdf();
-    void writePdf(const PreparedReport& pages, const QString& path);
+    void writePdf(const PreparedReport& pages, const QString& path, const QString& activity);
     void changePage();
 
     PageSetup m_page;
