@@ -2,6 +2,7 @@
 
 #include "platform/data/Exception.h"
 #include "platform/os/Files.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
@@ -55,8 +56,8 @@ public:
 
         // The click comes before Qt's question about overwriting.
         if (auto* file = findChild<QLineEdit*>("filename")) {
-            connect(findChild<QDialogButtonBox*>(), &QDialogButtonBox::clicked, file,
-                    [file] { file->setText(withExtension(file->text(), "pdf")); });
+            bindEvent(findChild<QDialogButtonBox*>(), &QDialogButtonBox::clicked, file,
+                      [file] { file->setText(withExtension(file->text(), "pdf")); });
         }
     }
 
@@ -80,8 +81,8 @@ protected:
         if (event->polished() && event->child()->inherits("QPrintPropertiesDialog")) {
             auto* properties = static_cast<QDialog*>(event->child());
             properties->installEventFilter(this);
-            connect(properties, &QDialog::accepted, this,
-                    [this, properties] { m_confirmedProperties = properties; });
+            bindEvent(properties, &QDialog::accepted, this,
+                      [this, properties] { m_confirmedProperties = properties; });
         }
         QPrintDialog::childEvent(event);
     }
@@ -105,9 +106,13 @@ private:
                 papers->itemData(index).value<QPageSize>().size(QPageSize::Millimeter);
             return fitsOn(m_paper, size) && fitsOn(size, m_paper);
         };
+        if (isOfReport(papers->currentIndex()))
+            return papers;
         for (int index = 0; index < papers->count(); ++index) {
-            if (isOfReport(index) && !isOfReport(papers->currentIndex()))
+            if (isOfReport(index)) {
                 papers->setCurrentIndex(index);
+                break;
+            }
         }
         return papers;
     }
@@ -147,7 +152,11 @@ std::vector<int> chosenPages(const QPrinter& printer, const QString& pageSet, in
             printer.printRange() == QPrinter::CurrentPage
                 ? page == currentPage
                 : printer.pageRanges().isEmpty() || printer.pageRanges().contains(page + 1);
-        if (inRange && pageSet != (++place % 2 == 1 ? "even" : "odd"))
+        if (!inRange)
+            continue;
+        ++place;
+        const bool leftOut = place % 2 == 1 ? pageSet == "even" : pageSet == "odd";
+        if (!leftOut)
             once.push_back(page);
     }
     if (once.empty())
