@@ -87,6 +87,7 @@ void PreviewWindow::writePdf(const PreparedReport& pages, const QString& path,
     // One step more than there are pages: the window stays until the file is closed.
     QProgressDialog progress(activity, "Cancelar", 0, pages.pageCount() + 1, this);
     progress.setWindowTitle(windowTitle());
+    progress.setMinimumWidth(320); // Room for the title.
     progress.setWindowModality(Qt::ApplicationModal);
     progress.show();
 
